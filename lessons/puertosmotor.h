@@ -1,0 +1,82 @@
+#pragma once
+
+#include <cstdint>
+
+#include "app/sessionstate.h"
+
+// What the typing engine reaches outside itself. Each is a small interface so that the windows
+// answer it in the program and a test holds it by hand.
+
+// Members of the shift set that comes with a key-down or key-up event.
+enum ConjuntoShift : std::uint8_t {
+    ssShift = 1,
+    ssAlt = 2,
+    ssCtrl = 4,
+    ssLeft = 8,
+    ssRight = 16,
+    ssMiddle = 32,
+    ssDouble = 64,
+};
+
+// The exercise view Memo1.
+class VistaEjercicio {
+public:
+    virtual ~VistaEjercicio() = default;
+    virtual bool tienefoco() const = 0;
+    virtual void darfoco() = 0;
+    // Recolour the character at 0-based index i with colour c, underlined, other attributes kept.
+    virtual void recolorear(std::int32_t indice, Color color) = 0;
+};
+
+// The main window, where every typed character is sounded before it comes back to be judged.
+class VentanaPrincipal {
+public:
+    virtual ~VentanaPrincipal() = default;
+    virtual void darfoco() = 0;
+    virtual void FormKeyPress(char& key) = 0;
+};
+
+// The statistics window's one-second clock (Timer1).
+class RelojEstadisticas {
+public:
+    virtual ~RelojEstadisticas() = default;
+    virtual void arrancar() = 0;  // starting a running clock changes nothing
+    virtual void parar() = 0;
+};
+
+// The key guide: keyboard and finger windows.
+class GuiaTeclas {
+public:
+    virtual ~GuiaTeclas() = default;
+    virtual void mostrarguia(std::uint16_t vk, std::uint8_t shift) = 0;
+    virtual void ocultarguia(std::uint16_t vk) = 0;
+    virtual void colorearguia(Color color) = 0;
+};
+
+// The missiles game, which owns the keyboard while modojuego is set.
+class JuegoTeclas {
+public:
+    virtual ~JuegoTeclas() = default;
+    virtual void teclajuego(char ch) = 0;
+};
+
+// The live statistics: recompute the score and show every figure.
+class Refresco {
+public:
+    virtual ~Refresco() = default;
+    virtual void actualizarestadisticas() = 0;
+};
+
+// The lesson-finished window.
+class VentanaFinal {
+public:
+    virtual ~VentanaFinal() = default;
+    virtual void mostrar() = 0;
+};
+
+// Where a finished lesson's result goes: the learner's profile.
+class DestinoResultado {
+public:
+    virtual ~DestinoResultado() = default;
+    virtual void guardarresultado(std::int32_t leccion) = 0;
+};
