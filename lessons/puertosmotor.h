@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "app/sessionstate.h"
 
@@ -20,17 +21,22 @@ enum ConjuntoShift : std::uint8_t {
 
 // The exercise view Memo1.
 class VistaEjercicio {
-public:
+  public:
     virtual ~VistaEjercicio() = default;
     virtual bool tienefoco() const = 0;
     virtual void darfoco() = 0;
     // Recolour the character at 0-based index i with colour c, underlined, other attributes kept.
     virtual void recolorear(std::int32_t indice, Color color) = 0;
+    // Putting a new exercise text in place.
+    virtual void borrar() = 0;
+    virtual void formatosiguiente(std::int32_t tamano, Color color) = 0;  // for text added next
+    virtual void anadirparrafo(const std::string& texto) = 0;             // Windows-1252, one paragraph
+    virtual void cursoralprincipio() = 0;
 };
 
 // The main window, where every typed character is sounded before it comes back to be judged.
 class VentanaPrincipal {
-public:
+  public:
     virtual ~VentanaPrincipal() = default;
     virtual void darfoco() = 0;
     virtual void FormKeyPress(char& key) = 0;
@@ -38,7 +44,7 @@ public:
 
 // The statistics window's one-second clock (Timer1).
 class RelojEstadisticas {
-public:
+  public:
     virtual ~RelojEstadisticas() = default;
     virtual void arrancar() = 0;  // starting a running clock changes nothing
     virtual void parar() = 0;
@@ -46,7 +52,7 @@ public:
 
 // The key guide: keyboard and finger windows.
 class GuiaTeclas {
-public:
+  public:
     virtual ~GuiaTeclas() = default;
     virtual void mostrarguia(std::uint16_t vk, std::uint8_t shift) = 0;
     virtual void ocultarguia(std::uint16_t vk) = 0;
@@ -55,28 +61,29 @@ public:
 
 // The missiles game, which owns the keyboard while modojuego is set.
 class JuegoTeclas {
-public:
+  public:
     virtual ~JuegoTeclas() = default;
     virtual void teclajuego(char ch) = 0;
+    virtual void finjuego() = 0;  // letters and shots vanish, the game timer stops
 };
 
 // The live statistics: recompute the score and show every figure.
 class Refresco {
-public:
+  public:
     virtual ~Refresco() = default;
     virtual void actualizarestadisticas() = 0;
 };
 
 // The lesson-finished window.
 class VentanaFinal {
-public:
+  public:
     virtual ~VentanaFinal() = default;
     virtual void mostrar() = 0;
 };
 
 // Where a finished lesson's result goes: the learner's profile.
 class DestinoResultado {
-public:
+  public:
     virtual ~DestinoResultado() = default;
     virtual void guardarresultado(std::int32_t leccion) = 0;
 };
