@@ -69,7 +69,9 @@ std::string a1252(std::string_view utf8, char fuera1252) {
     for (std::size_t i = 0; i < utf8.size();) {
         const auto b = static_cast<std::uint8_t>(utf8[i]);
         int largo = b < 0x80 ? 1 : (b >> 5) == 0x6 ? 2 : (b >> 4) == 0xE ? 3 : (b >> 3) == 0x1E ? 4 : 0;
-        if (largo == 0 || i + largo > utf8.size()) {
+        for (int k = 1; k < largo; ++k)
+            if (i + k >= utf8.size() || (static_cast<std::uint8_t>(utf8[i + k]) & 0xC0) != 0x80) largo = 0;
+        if (largo == 0) {
             salida += fuera1252;  // a malformed byte stands for one unknown character
             ++i;
             continue;

@@ -1,0 +1,66 @@
+#include "lessons/motorejercicio.h"
+
+MotorEjercicio::MotorEjercicio(SessionState& estado, const PuertosMotor& puertos)
+    : estado_(estado), puertos_(puertos) {}
+
+void MotorEjercicio::ponertexto(const std::string& texto) {
+    juzgado_.reserve(texto.size() + 2);
+    juzgado_.assign(texto).append("\r\n");
+    haytexto_ = true;
+    posicion_ = 1;
+}
+
+void MotorEjercicio::Memo1KeyPress(char& key) {
+    if (puertos_.vista.tienefoco()) {
+        // The main window sounds the key and hands it back here, where it is judged once.
+        puertos_.principal.darfoco();
+        puertos_.principal.FormKeyPress(key);
+        key = 0;
+        return;
+    }
+    if (estado_.modojuego) {
+        puertos_.juego.teclajuego(key);
+        return;
+    }
+    const auto largo = static_cast<std::int32_t>(juzgado_.size());
+    if (!haytexto_ || posicion_ > largo) return;
+
+    puertos_.reloj.arrancar();
+    if (juzgado_[posicion_ - 1] == '\r') posicion_ += 2;
+    if (1 < posicion_ && posicion_ < largo) anterior_ = juzgado_[posicion_ - 1];
+
+    if (posicion_ <= largo && juzgado_[posicion_ - 1] == key) {
+        puertos_.vista.recolorear(posicion_ - 1, estado_.colorbien);
+        ++estado_.gaciertos;
+        ++estado_.aciertos;
+        puertos_.guia.colorearguia(estado_.colorbien);
+    } else if (posicion_ >= largo) {
+        // The keystroke after the last character: neither hit nor error.
+        if (!estado_.ficherocargado) guardarresultado(estado_.leccion);
+        puertos_.final.mostrar();
+        puertos_.reloj.parar();
+    } else {
+        puertos_.guia.colorearguia(estado_.colormal);
+        puertos_.vista.recolorear(posicion_ - 1, estado_.colormal);
+        ++estado_.gerrores;
+        ++estado_.errores;
+    }
+    ++posicion_;  // an error is never typed again
+    puertos_.estadisticas.actualizarestadisticas();
+}
+
+void MotorEjercicio::Memo1KeyDown(std::uint16_t& key, std::uint8_t shift) {
+    puertos_.guia.mostrarguia(key, shift);
+}
+
+void MotorEjercicio::Memo1KeyUp(std::uint16_t& key, std::uint8_t) {
+    puertos_.guia.ocultarguia(key);
+}
+
+void MotorEjercicio::Memo1MouseDown() {
+    puertos_.vista.darfoco();
+}
+
+void MotorEjercicio::guardarresultado(std::int32_t leccion) {
+    puertos_.destino.guardarresultado(leccion);
+}

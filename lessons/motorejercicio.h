@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "app/sessionstate.h"
+#include "lessons/puertosmotor.h"
+
+// Everything the engine reaches outside itself, wired once by the exercise window.
+struct PuertosMotor {
+    VistaEjercicio& vista;
+    VentanaPrincipal& principal;
+    RelojEstadisticas& reloj;
+    GuiaTeclas& guia;
+    JuegoTeclas& juego;
+    Refresco& estadisticas;
+    VentanaFinal& final;
+    DestinoResultado& destino;
+};
+
+// The typing heart: judges every typed character against the exercise text at the cursor,
+// has the view recolour it, counts it, and ends the exercise at the keystroke after the last
+// character. Its entries are the handlers of the exercise view Memo1.
+class MotorEjercicio {
+  public:
+    MotorEjercicio(SessionState& estado, const PuertosMotor& puertos);
+
+    // Puts a new exercise text in place (Windows-1252, no line breaks); the cursor goes to its start.
+    void ponertexto(const std::string& texto);
+
+    void Memo1KeyPress(char& key);
+    void Memo1KeyDown(std::uint16_t& key, std::uint8_t shift);
+    void Memo1KeyUp(std::uint16_t& key, std::uint8_t shift);
+    void Memo1MouseDown();  // focus only: a click never moves the cursor
+
+    void guardarresultado(std::int32_t leccion);
+
+    bool haytexto() const { return haytexto_; }
+    std::int32_t posicion() const { return posicion_; }  // 1-based, into the text followed by CR LF
+    // The character judged at the last keystroke whose cursor stood inside the text past its
+    // first character; 0 until then. The key guide reads it to choose the space-bar thumb.
+    const char& anterior() const { return anterior_; }
+
+  private:
+    SessionState& estado_;
+    PuertosMotor puertos_;
+    std::string juzgado_;  // the text followed by CR LF: the keystroke after the last character lands on CR
+    bool haytexto_ = false;
+    std::int32_t posicion_ = 1;
+    char anterior_ = 0;
+};
