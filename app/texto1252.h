@@ -10,6 +10,10 @@
 // undefined (81, 8D, 8F, 90, 9D) map to the C1 controls of the same value, as Windows does.
 std::u16string utf16desde1252(std::string_view texto);
 
+// A typed character outside Windows-1252 is judged as this byte: it is undefined in Windows-1252,
+// so no text holds it and the keystroke counts as an error.
+constexpr char teclaajena = '\x81';
+
 // UTF-16 to Windows-1252. A character outside Windows-1252 becomes `fuera1252`.
 std::string a1252desdeutf16(std::u16string_view texto, char fuera1252 = '?');
 
