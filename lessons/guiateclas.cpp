@@ -85,7 +85,9 @@ void Guia::mostrarguia(std::uint16_t vk, std::uint8_t shift) {
 }
 
 void Guia::ocultarguia(std::uint16_t vk) {
-    if (vk == vkshift) {
+    // Only the release of a hold that flipped the captions flips them back: a Shift pressed while
+    // another window had the focus, or the second of two Shift keys, would leave them inverted.
+    if (vk == vkshift && pulsada) {
         pulsada = false;
         voltearrotulos();
     }

@@ -177,6 +177,18 @@ TEST_F(GuiaPrueba, ctrlmuestraunamarcavaciayeldedodondeestaba) {
     esperaresquina(dedos, {87, 5});
 }
 
+TEST_F(GuiaPrueba, soltarunshiftquenovolteonadanovuelvelosrotulos) {
+    soltar(vkshift);  // its key-down went to another window
+    EXPECT_FALSE(guia.mayusculas());
+
+    pulsar(vkshift, ssShift);  // left Shift
+    pulsar(vkshift, ssShift);  // right Shift, same virtual-key code
+    soltar(vkshift);
+    EXPECT_FALSE(guia.mayusculas());
+    soltar(vkshift);
+    EXPECT_FALSE(guia.mayusculas());
+}
+
 TEST_F(GuiaPrueba, colorearguiarellenalasdosmarcas) {
     guia.colorearguia(rgb(0, 128, 0));
     EXPECT_EQ(teclado.relleno, rgb(0, 128, 0));
