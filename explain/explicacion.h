@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+
+#include "app/sessionstate.h"
+#include "explain/puertosexplicacion.h"
+#include "lessons/puertosmotor.h"
+
+// The paged explanation that opens every lesson, in the exercise window's explanation panel.
+// Lesson 0 shows the title picture; a lesson outside 0..20 an empty panel with its buttons.
+class Explicacion {
+  public:
+    // ejercicioactivo belongs to the exercise window; starting an exercise sets it.
+    Explicacion(SessionState& estado, PanelExplicacion& panel, ArranqueEjercicio& arranque,
+                JuegoTeclas& juego, bool& ejercicioactivo);
+
+    // Opens a lesson's explanation at its first page. A game in progress ends first.
+    void mostrarexplicacion(std::int32_t leccion);
+
+    // Shows the page as far as it exists and returns the page now on display. Beyond either
+    // end the text and marks stay as they were and the result is the end passed.
+    std::int32_t mostrarpagina(std::int32_t leccion, std::int32_t pagina);
+
+    void limpiarexplicacion();
+
+    void Button4Click();  // "-->"
+    void Button5Click();  // "<--"
+    void Button3Click();  // "Iniciar"
+
+    std::int32_t pagina() const { return pagina_; }
+
+  private:
+    SessionState& estado_;
+    PanelExplicacion& panel_;
+    ArranqueEjercicio& arranque_;
+    JuegoTeclas& juego_;
+    bool& ejercicioactivo_;
+    std::int32_t pagina_ = 0;  // kept while the game panel is shown, so its return finds the same page
+};
