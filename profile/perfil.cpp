@@ -1,0 +1,197 @@
+#include "profile/perfil.h"
+
+#include <array>
+
+#include "app/texto1252.h"
+#include "profile/clave.h"
+#include "profile/rutas.h"
+
+namespace {
+
+const std::string& tamano1252() {
+    static const std::string nombre = a1252("tamaño");
+    return nombre;
+}
+
+constexpr Color blanco = rgb(0xFF, 0xFF, 0xFF);
+constexpr Color negro = rgb(0x00, 0x00, 0x00);
+constexpr Color azul = rgb(0x00, 0x00, 0xFF);
+constexpr Color rojo = rgb(0xFF, 0x00, 0x00);
+
+// Colours are stored as their 4 bytes, least significant first: red, green, blue, 0.
+void escribircolor(ProfileStore& almacen, std::string_view nombre, Color color) {
+    const std::array<unsigned char, 4> bytes = {std::uint8_t(color), std::uint8_t(color >> 8),
+                                                std::uint8_t(color >> 16), std::uint8_t(color >> 24)};
+    almacen.WriteBinaryData(nombre, bytes.data(), int(bytes.size()));
+}
+
+// A missing colour keeps the current one; a shorter one replaces only its leading bytes.
+Color leercolor(ProfileStore& almacen, std::string_view nombre, Color actual) {
+    std::array<unsigned char, 4> bytes = {std::uint8_t(actual), std::uint8_t(actual >> 8),
+                                          std::uint8_t(actual >> 16), std::uint8_t(actual >> 24)};
+    almacen.ReadBinaryData(nombre, bytes.data(), int(bytes.size()));
+    return Color(bytes[0]) | Color(bytes[1]) << 8 | Color(bytes[2]) << 16 | Color(bytes[3]) << 24;
+}
+
+// The profile's figures and preferences, read whole before any of them reaches SessionState.
+struct Leido {
+    std::int32_t gaciertos, gerrores;
+    float gpulsaciones, gpuntuacion;
+    std::int32_t leccion;
+    Color colorbien, colormal, colorfuente, colorpanel;
+    std::int32_t tamano, dificultad, sonido;
+};
+
+Leido leervalores(ProfileStore& almacen, const SessionState& estado) {
+    Leido l{};
+    l.gaciertos = almacen.ReadInteger("aciertos");
+    l.gerrores = almacen.ReadInteger("errores");
+    l.gpulsaciones = static_cast<float>(almacen.ReadFloat("pulsaciones"));
+    l.gpuntuacion = static_cast<float>(almacen.ReadFloat("puntuacion"));
+    l.leccion = almacen.ReadInteger("leccion");
+    l.colorbien = leercolor(almacen, "color bien", estado.colorbien);
+    l.colormal = leercolor(almacen, "color mal", estado.colormal);
+    l.colorfuente = leercolor(almacen, "color fuente", estado.colorfuente);
+    l.colorpanel = leercolor(almacen, "color panel", estado.colorpanel);
+    l.tamano = almacen.ReadInteger(tamano1252());
+    l.dificultad = almacen.ReadInteger("dificultad");
+    l.sonido = almacen.ReadInteger("sonido");
+    return l;
+}
+
+}  // namespace
+
+Perfil::Perfil(ProfileStore& almacen, SessionState& estado) : almacen_(almacen), estado_(estado) {}
+
+Resultado<Alta> Perfil::crearperfil(std::string_view nombre, std::string_view clave) {
+    if (!nombreusuariovalido(nombre))
+        return {Alta::nombreinvalido,
+                a1252("El nombre de usuario no puede estar vacío ni contener el carácter \"\\\".")};
+    try {
+        // The key derivation runs before the write lock is taken, so another copy is not kept waiting.
+        const std::string cifrada = cifrarclave(minusculas1252(clave));
+        const std::string clavenombre = minusculas1252(nombre);
+        ProfileStore::Transaccion transaccion(almacen_, ProfileStore::Transaccion::escritura);
+        almacen_.OpenKey(claveproducto, true);
+        if (almacen_.KeyExists(clavenombre)) return {Alta::ocupado, {}};
+        almacen_.OpenKey(rutausuario(clavenombre), true);
+        almacen_.WriteString("clave", cifrada);
+        almacen_.WriteInteger("leccion", 1);
+        almacen_.WriteFloat("puntuacion", 0.0);
+        almacen_.WriteFloat("pulsaciones", 0.0);
+        almacen_.WriteInteger("aciertos", 0);
+        almacen_.WriteInteger("errores", 0);
+        escribircolor(almacen_, "color panel", blanco);
+        escribircolor(almacen_, "color fuente", negro);
+        escribircolor(almacen_, "color bien", azul);
+        escribircolor(almacen_, "color mal", rojo);
+        almacen_.WriteInteger(tamano1252(), 12);
+        almacen_.WriteInteger("dificultad", 2);
+        almacen_.WriteInteger("sonido", 1);
+        almacen_.CloseKey();
+        transaccion.confirmar();
+        return {Alta::creado, {}};
+    } catch (const std::runtime_error& e) {
+        return {Alta::fallido, e.what()};
+    }
+}
+
+Resultado<Acceso> Perfil::leerperfil(std::string_view nombre, std::string_view clave,
+                                     MenuPreferencias& menu) {
+    if (!nombreusuariovalido(nombre)) return {Acceso::rechazado, {}};
+    Leido l{};
+    try {
+        // Taking the write lock at once keeps the upgrade of a plain password from failing on a
+        // snapshot that another copy has overtaken; readers are never blocked by it.
+        ProfileStore::Transaccion transaccion(almacen_, ProfileStore::Transaccion::escritura);
+        if (!almacen_.OpenKey(rutausuario(nombre), false)) return {Acceso::rechazado, {}};
+        const std::string guardada = almacen_.ReadString("clave");
+        const std::string minusculas = minusculas1252(clave);
+        if (!comprobarclave(guardada, minusculas)) return {Acceso::rechazado, {}};
+        if (!esformacifrada(guardada)) almacen_.WriteString("clave", cifrarclave(minusculas));
+        try {
+            l = leervalores(almacen_, estado_);
+        } catch (const ErrorAlmacen& e) {
+            // The password upgrade stands even when the rest of the profile cannot be read.
+            almacen_.CloseKey();
+            transaccion.confirmar();
+            return {Acceso::fallido, e.what()};
+        }
+        almacen_.CloseKey();
+        transaccion.confirmar();
+    } catch (const std::runtime_error& e) {
+        return {Acceso::fallido, e.what()};
+    }
+
+    estado_.usuario = std::string(nombre);
+    estado_.gaciertos = l.gaciertos;
+    estado_.gerrores = l.gerrores;
+    estado_.gpulsaciones = l.gpulsaciones;
+    estado_.gpuntuacion = l.gpuntuacion;
+    estado_.leccion = l.leccion;
+    estado_.colorbien = l.colorbien;
+    estado_.colormal = l.colormal;
+    estado_.colorfuente = l.colorfuente;
+    estado_.colorpanel = l.colorpanel;
+    estado_.tamano = l.tamano;
+    estado_.dificultad = l.dificultad;
+
+    if (l.dificultad >= 1 && l.dificultad <= 3) menu.marcardificultad(l.dificultad);
+    if (l.sonido == 0)
+        menu.Desactivar2Click();
+    else if (l.sonido == 1)
+        menu.Activar1Click();
+    else
+        menu.Desactivar1Click();
+    return {Acceso::dentro, {}};
+}
+
+template <class Escribir>
+Resultado<Escritura> Perfil::escribirenusuario(Escribir&& escribir) {
+    if (estado_.usuario.empty()) return {Escritura::ninguna, {}};
+    try {
+        ProfileStore::Transaccion transaccion(almacen_, ProfileStore::Transaccion::escritura);
+        if (!almacen_.OpenKey(rutausuario(estado_.usuario), false)) return {Escritura::ninguna, {}};
+        escribir();
+        almacen_.CloseKey();
+        transaccion.confirmar();
+        return {Escritura::escrita, {}};
+    } catch (const std::runtime_error& e) {
+        return {Escritura::fallida, e.what()};
+    }
+}
+
+Resultado<Escritura> Perfil::guardarpreferencias() {
+    return escribirenusuario([this] {
+        escribircolor(almacen_, "color panel", estado_.colorpanel);
+        escribircolor(almacen_, "color fuente", estado_.colorfuente);
+        escribircolor(almacen_, "color bien", estado_.colorbien);
+        escribircolor(almacen_, "color mal", estado_.colormal);
+        almacen_.WriteInteger(tamano1252(), estado_.tamano);
+        almacen_.WriteInteger("dificultad", estado_.dificultad);
+        almacen_.WriteInteger("sonido", estado_.sonido);
+    });
+}
+
+Resultado<Escritura> Perfil::guardarprogreso() {
+    return escribirenusuario([this] {
+        almacen_.WriteInteger("leccion", estado_.leccion);
+        almacen_.WriteFloat("puntuacion", estado_.gpuntuacion);
+        almacen_.WriteFloat("pulsaciones", estado_.gpulsaciones);
+        almacen_.WriteInteger("aciertos", estado_.gaciertos);
+        almacen_.WriteInteger("errores", estado_.gerrores);
+    });
+}
+
+// Written only into a profile that still exists: recreating the path of a removed profile would
+// leave a user key without a password, which would block that name for good.
+Resultado<Escritura> Perfil::guardarresultado(std::int32_t n) {
+    return escribirenusuario([this, n] {
+        almacen_.OpenKey(rutaleccion(estado_.usuario, n), true);
+        almacen_.WriteFloat("puntuacion", estado_.puntuacion);
+        almacen_.WriteFloat("pulsaciones", estado_.pulsaciones);
+        almacen_.WriteInteger("aciertos", estado_.aciertos);
+        almacen_.WriteInteger("errores", estado_.errores);
+        almacen_.WriteInteger("leccion", n);
+    });
+}

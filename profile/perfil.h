@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "app/sessionstate.h"
+#include "profile/profilestore.h"
+
+// What a profile operation tells its caller. `mensaje` (Windows-1252) is the text the window shows
+// when there is one: the store's own message for a failure.
+template <class Estado>
+struct Resultado {
+    Estado estado;
+    std::string mensaje;
+};
+
+enum class Acceso { dentro, rechazado, fallido };              // leerperfil
+enum class Alta { creado, ocupado, nombreinvalido, fallido };  // crearperfil
+enum class Escritura { escrita, ninguna, fallida };            // ninguna: nobody to write for, silently
+
+// The main window's side of a sign-in: the difficulty check marks and the three sound commands of
+// the "&Sonido" menu. Each sound command sets `sonido` (0, 1, 2), updates the menu and the tool
+// bar, and stores the preferences (guardarpreferencias).
+class MenuPreferencias {
+  public:
+    virtual ~MenuPreferencias() = default;
+    virtual void marcardificultad(
+        std::int32_t dificultad) = 0;     // 1, 2 or 3: check that item, clear the others
+    virtual void Desactivar2Click() = 0;  // "Desactivar"
+    virtual void Activar1Click() = 0;     // "Sonido Letra"
+    virtual void Desactivar1Click() = 0;  // "Sonido Tecla"
+};
+
+// The five profile operations. They take their data from SessionState and give it back there; each
+// is one transaction of the store, so a profile is created whole or not at all and a result's five
+// values land together.
+class Perfil {
+  public:
+    Perfil(ProfileStore& almacen, SessionState& estado);
+
+    // A new profile with the default preferences; SessionState is not changed.
+    Resultado<Alta> crearperfil(std::string_view nombre, std::string_view clave);
+
+    // Checks the password and loads the profile into SessionState. A profile still holding its
+    // password in plain form is given the hashed form. On refusal or failure nothing changes.
+    Resultado<Acceso> leerperfil(std::string_view nombre, std::string_view clave, MenuPreferencias& menu);
+
+    Resultado<Escritura> guardarpreferencias();
+    Resultado<Escritura> guardarprogreso();
+    // The last finished exercise of lesson n; it replaces the one stored before.
+    Resultado<Escritura> guardarresultado(std::int32_t n);
+
+  private:
+    template <class Escribir>
+    Resultado<Escritura> escribirenusuario(Escribir&& escribir);
+
+    ProfileStore& almacen_;
+    SessionState& estado_;
+};

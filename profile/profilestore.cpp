@@ -1,0 +1,360 @@
+#include "profile/profilestore.h"
+
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <bit>
+#include <cerrno>
+#include <cstring>
+
+#include "app/texto1252.h"
+
+namespace {
+
+// The registry's type numbers, which the file keeps.
+constexpr int tipotexto = 1;
+constexpr int tipobinario = 3;
+constexpr int tipoentero = 4;
+
+// Long enough for the other copy of the program to finish a sign-in (one key derivation) and a
+// few writes; a copy that still cannot get the lock after this reports the file as busy.
+constexpr int esperamaxima_ms = 10000;
+
+constexpr const char* esquema = R"(
+CREATE TABLE IF NOT EXISTS claves (
+  id      INTEGER PRIMARY KEY,
+  padre   INTEGER REFERENCES claves(id) ON DELETE CASCADE,  -- NULL: the per-user root
+  nombre  BLOB NOT NULL,                                     -- as first written, Windows-1252
+  plegado BLOB NOT NULL,                                     -- lower-cased with the Windows-1252 mapping
+  UNIQUE (padre, plegado));
+CREATE TABLE IF NOT EXISTS valores (
+  clave   INTEGER NOT NULL REFERENCES claves(id) ON DELETE CASCADE,
+  nombre  BLOB NOT NULL,
+  plegado BLOB NOT NULL,
+  tipo    INTEGER NOT NULL,  -- 1 text, 3 binary, 4 32-bit integer (the registry's numbers)
+  datos   BLOB NOT NULL,     -- the value's bytes as the registry holds them: integers 4 bytes little-endian,
+                             -- floats 8 bytes IEEE-754 little-endian (binary), texts Windows-1252 without NUL
+  PRIMARY KEY (clave, plegado));
+)";
+
+std::string fallodatos(std::string_view nombre) {
+    return "Failed to get data for '" + std::string(nombre) + "'";
+}
+
+std::string tipoinvalido(std::string_view nombre) {
+    return "Invalid data type for '" + std::string(nombre) + "'";
+}
+
+std::string motivo(int codigo) {
+    switch (codigo & 0xFF) {
+        case SQLITE_CORRUPT:
+        case SQLITE_NOTADB:
+            return a1252("está dañado o no es un archivo de perfiles");
+        case SQLITE_CANTOPEN:
+        case SQLITE_PERM:
+        case SQLITE_AUTH:
+            return a1252("no se puede abrir (permiso denegado o ruta no válida)");
+        case SQLITE_READONLY:
+            return a1252("es de solo lectura");
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+            return a1252("está ocupado por otra copia del programa");
+        case SQLITE_FULL:
+            return a1252("no cabe en el disco");
+        case SQLITE_IOERR:
+            return a1252("no se puede leer o escribir");
+        default:
+            return sqlite3_errstr(codigo);
+    }
+}
+
+std::string mensajefichero(const std::string& ruta, const std::string& porque) {
+    return a1252("No se puede usar el archivo de perfiles \"") + a1252(ruta) + "\": " + porque +
+           a1252(". El archivo se ha dejado como estaba.");
+}
+
+// Makes every missing folder of the file's path, private to the user as the data folder should be.
+bool crearcarpetas(const std::string& ruta) {
+    for (auto barra = ruta.find('/', 1); barra != std::string::npos; barra = ruta.find('/', barra + 1)) {
+        const std::string carpeta = ruta.substr(0, barra);
+        if (::mkdir(carpeta.c_str(), 0700) != 0 && errno != EEXIST) return false;
+    }
+    return true;
+}
+
+// The file is made here rather than by SQLite, which would give it (and its -wal and -shm, which
+// copy its mode) the world-readable 0644.
+void crearfichero(const std::string& ruta) {
+    const int fd = ::open(ruta.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd >= 0) ::close(fd);
+}
+
+std::string bytesentero(std::int32_t valor) {
+    const auto u = static_cast<std::uint32_t>(valor);
+    return {char(u), char(u >> 8), char(u >> 16), char(u >> 24)};
+}
+
+std::string bytesreal(double valor) {
+    const auto u = std::bit_cast<std::uint64_t>(valor);
+    std::string bytes(8, '\0');
+    for (int i = 0; i < 8; ++i) bytes[i] = char(u >> (8 * i));
+    return bytes;
+}
+
+template <class Entero>
+Entero desdebytes(const std::string& bytes) {
+    Entero u = 0;
+    for (std::size_t i = 0; i < sizeof(Entero); ++i) u |= Entero(std::uint8_t(bytes[i])) << (8 * i);
+    return u;
+}
+
+// A prepared statement that is finalized on every way out.
+class Sentencia {
+  public:
+    Sentencia(sqlite3* db, const char* sql) { codigo_ = sqlite3_prepare_v2(db, sql, -1, &st_, nullptr); }
+    ~Sentencia() { sqlite3_finalize(st_); }
+    Sentencia(const Sentencia&) = delete;
+    Sentencia& operator=(const Sentencia&) = delete;
+
+    int preparada() const { return codigo_; }
+    void bytes(int i, std::string_view b) {
+        // A zero-length blob must not be bound from a null pointer, or it becomes NULL.
+        sqlite3_bind_blob(st_, i, b.empty() ? "" : b.data(), int(b.size()), SQLITE_TRANSIENT);
+    }
+    void entero(int i, std::int64_t v) { sqlite3_bind_int64(st_, i, v); }
+    void nulo(int i) { sqlite3_bind_null(st_, i); }
+    int paso() { return sqlite3_step(st_); }
+    std::int64_t columnaentero(int c) { return sqlite3_column_int64(st_, c); }
+    std::string columnabytes(int c) {
+        const auto* p = static_cast<const char*>(sqlite3_column_blob(st_, c));
+        return p ? std::string(p, std::size_t(sqlite3_column_bytes(st_, c))) : std::string();
+    }
+
+  private:
+    sqlite3_stmt* st_ = nullptr;
+    int codigo_;
+};
+
+}  // namespace
+
+ProfileStore::ProfileStore(std::string ruta) : ruta_(std::move(ruta)) {}
+
+ProfileStore::~ProfileStore() {
+    desconectar();
+}
+
+void ProfileStore::desconectar() {
+    sqlite3_close_v2(db_);
+    db_ = nullptr;
+    abierta_.reset();
+}
+
+void ProfileStore::fallar(int codigo) {
+    const std::string mensaje = mensajefichero(ruta_, motivo(codigo));
+    const int primario = codigo & 0xFF;
+    // A connection that found damage or lost its file is dropped, so the next operation checks again.
+    if (primario == SQLITE_CORRUPT || primario == SQLITE_NOTADB || primario == SQLITE_IOERR ||
+        primario == SQLITE_CANTOPEN)
+        desconectar();
+    throw ErrorAlmacen(mensaje);
+}
+
+void ProfileStore::ejecutar(const char* sql) {
+    const int rc = sqlite3_exec(db_, sql, nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) fallar(sqlite3_extended_errcode(db_));
+}
+
+sqlite3* ProfileStore::conexion() {
+    if (!db_) conectar();
+    return db_;
+}
+
+void ProfileStore::conectar() {
+    try {
+        abrirycomprobar();
+    } catch (...) {
+        desconectar();
+        throw;
+    }
+}
+
+void ProfileStore::abrirycomprobar() {
+    if (!crearcarpetas(ruta_)) throw ErrorAlmacen(mensajefichero(ruta_, "no se puede crear su carpeta"));
+    crearfichero(ruta_);
+    // Without SQLITE_OPEN_CREATE: the file exists now, and a vanished one must not be remade 0644.
+    const int rc = sqlite3_open_v2(ruta_.c_str(), &db_, SQLITE_OPEN_READWRITE, nullptr);
+    if (rc != SQLITE_OK) fallar(rc);
+    sqlite3_extended_result_codes(db_, 1);
+    sqlite3_busy_timeout(db_, esperamaxima_ms);
+
+    // Damage is looked for before anything is written, so a damaged file is never touched.
+    {
+        Sentencia comprobacion(db_, "PRAGMA quick_check");
+        if (comprobacion.preparada() != SQLITE_OK) fallar(sqlite3_extended_errcode(db_));
+        const int paso = comprobacion.paso();
+        if (paso != SQLITE_ROW) fallar(sqlite3_extended_errcode(db_));
+        if (comprobacion.columnabytes(0) != "ok") fallar(SQLITE_CORRUPT);
+    }
+    ejecutar("PRAGMA journal_mode=WAL");
+    ejecutar("PRAGMA synchronous=FULL");
+    ejecutar("PRAGMA foreign_keys=ON");
+
+    Sentencia tablas(
+        db_, "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name IN ('claves', 'valores')");
+    if (tablas.preparada() != SQLITE_OK || tablas.paso() != SQLITE_ROW) fallar(sqlite3_extended_errcode(db_));
+    if (tablas.columnaentero(0) < 2) {
+        ejecutar("BEGIN IMMEDIATE");
+        ejecutar(esquema);
+        ejecutar("COMMIT");
+    }
+}
+
+ProfileStore::Transaccion::Transaccion(ProfileStore& almacen, Modo modo) : almacen_(almacen) {
+    almacen_.conexion();
+    almacen_.ejecutar(modo == escritura ? "BEGIN IMMEDIATE" : "BEGIN");
+    abierta_ = true;
+}
+
+ProfileStore::Transaccion::~Transaccion() {
+    almacen_.abierta_.reset();
+    if (abierta_ && almacen_.db_) sqlite3_exec(almacen_.db_, "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+void ProfileStore::Transaccion::confirmar() {
+    almacen_.abierta_.reset();
+    almacen_.ejecutar("COMMIT");
+    abierta_ = false;
+}
+
+std::optional<std::int64_t> ProfileStore::buscar(std::optional<std::int64_t> desde, std::string_view ruta,
+                                                 bool crear) {
+    std::optional<std::int64_t> actual = desde;
+    bool alguna = false;
+    std::size_t inicio = 0;
+    while (inicio <= ruta.size()) {
+        const std::size_t fin = std::min(ruta.find('\\', inicio), ruta.size());
+        const std::string_view nombre = ruta.substr(inicio, fin - inicio);
+        inicio = fin + 1;
+        if (nombre.empty()) continue;
+        alguna = true;
+        const std::string plegado = minusculas1252(nombre);
+
+        Sentencia busca(conexion(), "SELECT id FROM claves WHERE padre IS ?1 AND plegado = ?2");
+        if (busca.preparada() != SQLITE_OK) fallar(sqlite3_extended_errcode(db_));
+        actual ? busca.entero(1, *actual) : busca.nulo(1);
+        busca.bytes(2, plegado);
+        const int paso = busca.paso();
+        if (paso == SQLITE_ROW) {
+            actual = busca.columnaentero(0);
+            continue;
+        }
+        if (paso != SQLITE_DONE) fallar(sqlite3_extended_errcode(db_));
+        if (!crear) return std::nullopt;
+
+        Sentencia crea(db_, "INSERT INTO claves (padre, nombre, plegado) VALUES (?1, ?2, ?3)");
+        if (crea.preparada() != SQLITE_OK) fallar(sqlite3_extended_errcode(db_));
+        actual ? crea.entero(1, *actual) : crea.nulo(1);
+        crea.bytes(2, nombre);
+        crea.bytes(3, plegado);
+        if (crea.paso() != SQLITE_DONE) fallar(sqlite3_extended_errcode(db_));
+        actual = sqlite3_last_insert_rowid(db_);
+    }
+    return alguna ? actual : std::nullopt;
+}
+
+bool ProfileStore::OpenKey(std::string_view ruta, bool crear) {
+    abierta_ = buscar(std::nullopt, ruta, crear);
+    return abierta_.has_value();
+}
+
+void ProfileStore::CloseKey() {
+    abierta_.reset();
+}
+
+std::int64_t ProfileStore::claveabierta() {
+    if (!abierta_) throw std::logic_error("ProfileStore: no key is open");
+    return *abierta_;
+}
+
+bool ProfileStore::KeyExists(std::string_view nombre) {
+    return buscar(claveabierta(), nombre, false).has_value();
+}
+
+std::optional<ProfileStore::Valor> ProfileStore::leer(std::string_view nombre) {
+    Sentencia lee(conexion(), "SELECT tipo, datos FROM valores WHERE clave = ?1 AND plegado = ?2");
+    if (lee.preparada() != SQLITE_OK) fallar(sqlite3_extended_errcode(db_));
+    lee.entero(1, claveabierta());
+    lee.bytes(2, minusculas1252(nombre));
+    const int paso = lee.paso();
+    if (paso == SQLITE_DONE) return std::nullopt;
+    if (paso != SQLITE_ROW) fallar(sqlite3_extended_errcode(db_));
+    return Valor{int(lee.columnaentero(0)), lee.columnabytes(1)};
+}
+
+void ProfileStore::escribir(std::string_view nombre, int tipo, std::string_view datos) {
+    // A replaced value keeps the name it was first written with, as the registry does.
+    Sentencia escribe(
+        conexion(),
+        "INSERT INTO valores (clave, nombre, plegado, tipo, datos) VALUES (?1, ?2, ?3, ?4, ?5) "
+        "ON CONFLICT (clave, plegado) DO UPDATE SET tipo = excluded.tipo, datos = excluded.datos");
+    if (escribe.preparada() != SQLITE_OK) fallar(sqlite3_extended_errcode(db_));
+    escribe.entero(1, claveabierta());
+    escribe.bytes(2, nombre);
+    escribe.bytes(3, minusculas1252(nombre));
+    escribe.entero(4, tipo);
+    escribe.bytes(5, datos);
+    if (escribe.paso() != SQLITE_DONE) fallar(sqlite3_extended_errcode(db_));
+}
+
+// For numbers: a value of another type, or one shorter than the number, has the wrong type; one
+// longer than the number is too large to read.
+std::int32_t ProfileStore::ReadInteger(std::string_view nombre) {
+    const auto v = leer(nombre);
+    if (!v) throw ErrorAlmacen(fallodatos(nombre));
+    if (v->tipo != tipoentero || v->datos.size() < 4) throw ErrorAlmacen(tipoinvalido(nombre));
+    if (v->datos.size() > 4) throw ErrorAlmacen(fallodatos(nombre));
+    return static_cast<std::int32_t>(desdebytes<std::uint32_t>(v->datos));
+}
+
+double ProfileStore::ReadFloat(std::string_view nombre) {
+    const auto v = leer(nombre);
+    if (!v) throw ErrorAlmacen(fallodatos(nombre));
+    if (v->tipo != tipobinario || v->datos.size() < 8) throw ErrorAlmacen(tipoinvalido(nombre));
+    if (v->datos.size() > 8) throw ErrorAlmacen(fallodatos(nombre));
+    return std::bit_cast<double>(desdebytes<std::uint64_t>(v->datos));
+}
+
+int ProfileStore::ReadBinaryData(std::string_view nombre, void* destino, int tamano) {
+    const auto v = leer(nombre);
+    if (!v) return 0;
+    if (v->tipo != tipobinario) throw ErrorAlmacen(tipoinvalido(nombre));
+    if (v->datos.size() > std::size_t(tamano)) throw ErrorAlmacen(fallodatos(nombre));
+    std::memcpy(destino, v->datos.data(), v->datos.size());
+    return int(v->datos.size());
+}
+
+std::string ProfileStore::ReadString(std::string_view nombre) {
+    const auto v = leer(nombre);
+    if (!v) return {};
+    if (v->tipo != tipotexto) throw ErrorAlmacen(tipoinvalido(nombre));
+    return v->datos.substr(0, v->datos.find('\0'));
+}
+
+void ProfileStore::WriteInteger(std::string_view nombre, std::int32_t valor) {
+    escribir(nombre, tipoentero, bytesentero(valor));
+}
+
+void ProfileStore::WriteFloat(std::string_view nombre, double valor) {
+    escribir(nombre, tipobinario, bytesreal(valor));
+}
+
+void ProfileStore::WriteBinaryData(std::string_view nombre, const void* datos, int tamano) {
+    escribir(nombre, tipobinario, std::string_view(static_cast<const char*>(datos), std::size_t(tamano)));
+}
+
+void ProfileStore::WriteString(std::string_view nombre, std::string_view texto) {
+    escribir(nombre, tipotexto, texto.substr(0, texto.find('\0')));
+}

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+struct sqlite3;
+
+// A failure of the store, with the text the window shows (Windows-1252): a value that cannot be
+// read ("Failed to get data for '%s'", "Invalid data type for '%s'") or a file that cannot be used.
+class ErrorAlmacen : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
+// The registry-shaped tree of keys and typed values that holds every profile, kept in one SQLite
+// file (tables claves and valores). Key and value names are compared by their Windows-1252 lower
+// case. Only key positions are per operation; the connection stays open for the store's life,
+// holding no lock between transactions.
+//
+// Every failure throws ErrorAlmacen. A file that cannot be opened, or that fails SQLite's quick
+// check, is reported and left exactly as it was; nothing is written to it.
+class ProfileStore {
+  public:
+    // Creates the file's folder (0700) and the file (0600) when they are missing.
+    explicit ProfileStore(std::string ruta);
+    ~ProfileStore();
+    ProfileStore(const ProfileStore&) = delete;
+    ProfileStore& operator=(const ProfileStore&) = delete;
+
+    const std::string& ruta() const { return ruta_; }
+
+    // One profile operation. A writing one takes the write lock at once, so two running copies
+    // queue behind each other (each waits up to its busy timeout) instead of failing half-way.
+    // Whatever is not confirmed is rolled back.
+    class Transaccion {
+      public:
+        enum Modo { lectura, escritura };
+        Transaccion(ProfileStore& almacen, Modo modo);
+        ~Transaccion();
+        Transaccion(const Transaccion&) = delete;
+        Transaccion& operator=(const Transaccion&) = delete;
+        void confirmar();
+
+      private:
+        ProfileStore& almacen_;
+        bool abierta_ = false;
+    };
+
+    // Paths are key names joined by backslashes, from the root; empty names are skipped.
+    bool OpenKey(std::string_view ruta, bool crear);
+    bool KeyExists(std::string_view nombre);  // a subkey (or path) under the open key
+    std::int32_t ReadInteger(std::string_view nombre);
+    double ReadFloat(std::string_view nombre);
+    // Copies the value's bytes and gives their count; a missing value copies nothing.
+    int ReadBinaryData(std::string_view nombre, void* destino, int tamano);
+    std::string ReadString(std::string_view nombre);  // up to the first NUL; missing gives ""
+    void WriteInteger(std::string_view nombre, std::int32_t valor);
+    void WriteFloat(std::string_view nombre, double valor);
+    void WriteBinaryData(std::string_view nombre, const void* datos, int tamano);
+    void WriteString(std::string_view nombre, std::string_view texto);
+    void CloseKey();
+
+  private:
+    struct Valor {
+        int tipo;
+        std::string datos;
+    };
+
+    sqlite3* conexion();
+    void conectar();
+    void abrirycomprobar();
+    void desconectar();
+    [[noreturn]] void fallar(int codigo);
+    void ejecutar(const char* sql);
+    std::optional<std::int64_t> buscar(std::optional<std::int64_t> desde, std::string_view ruta, bool crear);
+    std::optional<Valor> leer(std::string_view nombre);
+    void escribir(std::string_view nombre, int tipo, std::string_view datos);
+    std::int64_t claveabierta();
+
+    std::string ruta_;
+    sqlite3* db_ = nullptr;
+    std::optional<std::int64_t> abierta_;
+};
