@@ -88,7 +88,7 @@ TEST_F(GuiaPrueba, laFmarcasuteclayelindiceizquierdoysoltarlaocultaambos) {
     EXPECT_FALSE(dedos.visible);
 }
 
-TEST_F(GuiaPrueba, laCmarcaunateclamaslarga) {
+TEST_F(GuiaPrueba, lacedillaesunpixelmasbajaquesufila) {
     pulsar(191);  // ç, one pixel shorter than its row
     EXPECT_EQ(teclado.left, 369);
     EXPECT_EQ(teclado.ancho, 41);
