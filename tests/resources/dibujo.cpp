@@ -1,0 +1,89 @@
+#include "resources/dibujo.h"
+
+#include <QFile>
+#include <QPainter>
+#include <QRegularExpression>
+#include <QSvgRenderer>
+#include <algorithm>
+#include <deque>
+
+QImage pintar(const QString& recurso, QSize tamano) {
+    QImage imagen(tamano, QImage::Format_ARGB32_Premultiplied);
+    imagen.fill(Qt::transparent);
+    QSvgRenderer dibujo(recurso);
+    QPainter pintor(&imagen);
+    dibujo.render(&pintor, QRectF(QPointF(0, 0), tamano));
+    return imagen;
+}
+
+QImage panelexplicacion() {
+    QImage panel(tamanopanel, QImage::Format_ARGB32_Premultiplied);
+    panel.fill(Qt::transparent);
+    QPainter pintor(&panel);
+    const struct {
+        const char* recurso;
+        QRect sitio;
+    } capas[] = {{":/imagenes/manoizquierda.svg", sitiomanoizquierda},
+                 {":/imagenes/manoderecha.svg", sitiomanoderecha},
+                 {":/imagenes/tecladoexplicacion.svg", sitioteclado}};
+    for (const auto& c : capas) QSvgRenderer(QString(c.recurso)).render(&pintor, QRectF(c.sitio));
+    return panel;
+}
+
+std::vector<MarcasPagina> marcascatalogo() {
+    std::vector<MarcasPagina> marcas;
+    for (std::int32_t leccion = 1; leccion <= 20; ++leccion)
+        for (std::int32_t pagina = 0; pagina < numpaginas(leccion); ++pagina) {
+            const auto& m = paginaexplicacion(leccion, pagina).marcas;
+            const auto igual = [&](const MarcasPagina& o) {
+                return o.flecha.left == m->flecha.left && o.flecha.top == m->flecha.top &&
+                       o.cuadro.left == m->cuadro.left && o.cuadro.top == m->cuadro.top;
+            };
+            if (m && std::none_of(marcas.begin(), marcas.end(), igual)) marcas.push_back(*m);
+        }
+    return marcas;
+}
+
+QPoint puntaflecha(Punto flecha) {
+    return {flecha.left + tamanoflecha.width() / 2, flecha.top + tamanoflecha.height()};
+}
+
+QPoint centrocuadro(Punto cuadro) {
+    return {cuadro.left + tamanocuadro.width() / 2, cuadro.top + tamanocuadro.height() / 2};
+}
+
+std::vector<bool> fondoabierto(const QImage& imagen) {
+    const int ancho = imagen.width(), alto = imagen.height();
+    std::vector<bool> fondo(std::size_t(ancho) * alto, false);
+    std::deque<QPoint> pendientes;
+    const auto visitar = [&](int x, int y) {
+        if (x < 0 || y < 0 || x >= ancho || y >= alto) return;
+        const std::size_t i = std::size_t(y) * ancho + x;
+        if (fondo[i] || qGray(imagen.pixel(x, y)) < 128) return;
+        fondo[i] = true;
+        pendientes.emplace_back(x, y);
+    };
+    for (int x = 0; x < ancho; ++x) visitar(x, 0), visitar(x, alto - 1);
+    for (int y = 0; y < alto; ++y) visitar(0, y), visitar(ancho - 1, y);
+    while (!pendientes.empty()) {
+        const QPoint p = pendientes.front();
+        pendientes.pop_front();
+        visitar(p.x() + 1, p.y()), visitar(p.x() - 1, p.y()), visitar(p.x(), p.y() + 1),
+            visitar(p.x(), p.y() - 1);
+    }
+    return fondo;
+}
+
+std::vector<DibujoListado> dibujoslistados() {
+    QFile indice(QStringLiteral(TECLARIO_FUENTES "/resources/README.md"));
+    std::vector<DibujoListado> lista;
+    if (!indice.open(QIODevice::ReadOnly | QIODevice::Text)) return lista;
+    // A picture's row: | `imagenes/nombre.svg` | width × height | ...
+    static const QRegularExpression fila(QStringLiteral("^\\| `([^`]+\\.svg)` \\| (\\d+) × (\\d+) \\|"));
+    for (const QString& linea : QString::fromUtf8(indice.readAll()).split('\n')) {
+        const auto m = fila.match(linea);
+        if (m.hasMatch())
+            lista.push_back({":/" + m.captured(1), QSize(m.captured(2).toInt(), m.captured(3).toInt())});
+    }
+    return lista;
+}

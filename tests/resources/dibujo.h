@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QImage>
+#include <QPoint>
+#include <QRect>
+#include <QString>
+#include <vector>
+
+#include "explain/catalogo.h"
+
+// Renders the program's pictures the way its windows show them, and lays out the
+// explanation panel, so that the checks and the overlays look at the same pixels.
+
+// The picture named recurso (":/imagenes/...") drawn into a transparent image of that size.
+QImage pintar(const QString& recurso, QSize tamano);
+
+// Where the explanation panel shows its pictures, in panel coordinates.
+constexpr QSize tamanopanel{521, 249};
+constexpr QRect sitiomanoizquierda{16, 104, 113, 137};
+constexpr QRect sitiomanoderecha{352, 104, 113, 137};
+constexpr QRect sitioteclado{136, 160, 209, 81};
+constexpr QSize tamanoflecha{17, 49};
+constexpr QSize tamanocuadro{13, 12};
+
+// Both hands and the keyboard as the panel shows them, on a transparent panel.
+QImage panelexplicacion();
+
+// Every mark of the page catalogue, each once.
+std::vector<MarcasPagina> marcascatalogo();
+
+// The first pixel row under the arrow's tip (the bottom centre of its box).
+QPoint puntaflecha(Punto flecha);
+
+// The pixel under the centre of the square.
+QPoint centrocuadro(Punto cuadro);
+
+// Pixels that light can reach from the picture's edge without crossing a dark line:
+// what lies outside every closed outline.
+std::vector<bool> fondoabierto(const QImage& imagen);
+
+struct DibujoListado {
+    QString recurso;  // ":/imagenes/..."
+    QSize tamano;     // the size it is drawn at
+};
+
+// The pictures that resources/README.md lists, in its order.
+std::vector<DibujoListado> dibujoslistados();
