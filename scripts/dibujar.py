@@ -52,8 +52,9 @@ def unitario(a, b):
 class Dedo:
     """A finger from its base on the palm to its tip, optionally through a joint (thumbs)."""
 
-    def __init__(self, base, punta, radio, codo=None, alcance=3.0, desdearriba=False):
+    def __init__(self, base, punta, radio, codo=None, alcance=3.0, desdearriba=False, detalles=True):
         self.radio = radio
+        self.detalles = detalles
         # The tip point lies `alcance` pixels inside the fingertip's outline: measured along
         # the finger, or, when the guide points at it from above, straight up.
         anterior = codo or base
@@ -100,8 +101,8 @@ def mano(palma, dedos, relleno, borde, grosor, una, bordeuna):
                       f'stroke-linejoin="round"/>\n')
         rellenos.append(f'<path d="{d.camino()}" fill="none" stroke="{relleno}" '
                         f'stroke-width="{n(2 * d.radio)}" stroke-linecap="round" stroke-linejoin="round"/>\n')
-    detalles = [d.una(una, bordeuna, grosor * 0.6) for d in dedos]
-    detalles += [d.pliegue(bordeuna, grosor * 0.6) for d in dedos]
+    detalles = [d.una(una, bordeuna, grosor * 0.6) for d in dedos if d.detalles]
+    detalles += [d.pliegue(bordeuna, grosor * 0.6) for d in dedos if d.detalles]
     return "<g>\n" + "".join(trazos) + "".join(rellenos) + "".join(detalles) + "</g>\n"
 
 
@@ -109,19 +110,22 @@ def manoespejo(cx, puntos):
     return [(2 * cx - x, y) for x, y in puntos]
 
 
-def dedosmano(centro, puntas, radios, izquierda, alcance, desdearriba):
-    """Fingers little to thumb of one hand whose palm is centred at `centro`; `puntas` in the
-    same order. The bases sit on the palm's upper rim, the thumb's low on its inner side."""
-    cx, cy = centro
+def dedosmano(palma, puntas, radios, izquierda, alcance, desdearriba):
+    """Fingers little to thumb of one hand on the palm ellipse `palma` (cx, cy, rx, ry);
+    `puntas` in the same order. Each base lies well inside the palm, so the round end of a
+    finger never shows past the palm's rim; the thumb's base sits low on the inner side."""
+    cx, cy, rx, ry = palma
     lado = 1 if izquierda else -1
-    bases = [(cx - lado * 28, cy - 12), (cx - lado * 15, cy - 24), (cx + lado * 1, cy - 28),
-             (cx + lado * 18, cy - 24)]
+    base = lambda fx, fy: (cx + lado * fx * rx, cy - fy * ry)
+    bases = [base(-0.62, 0.25), base(-0.32, 0.5), base(0.05, 0.55), base(0.42, 0.45)]
     dedos = [Dedo(b, p, r, alcance=alcance, desdearriba=desdearriba) for b, p, r in zip(bases, puntas, radios)]
     pulgar = puntas[4]
-    basepulgar = (cx + lado * 22, cy + 4)
+    basepulgar = base(0.5, -0.2)
     codo = (basepulgar[0] + (pulgar[0] - basepulgar[0]) * 0.45 + lado * 4,
             basepulgar[1] + (pulgar[1] - basepulgar[1]) * 0.45 + 4)
     dedos.append(Dedo(basepulgar, pulgar, radios[4], codo=codo, alcance=alcance, desdearriba=desdearriba))
+    # The web between thumb and index finger, so the thumb grows out of the palm.
+    dedos.append(Dedo(bases[3], codo, radios[4], alcance=radios[4], detalles=False))
     return dedos
 
 
@@ -133,9 +137,10 @@ def manos_ventana():
     centro = lambda e: (e[0] + 12.5, e[1] + 8.5)
     radios = [6.5, 7, 7.5, 7.5, 8.5]
     cuerpo = '<rect x="0" y="0" width="369" height="145" fill="#ffffff"/>\n'
-    for palma, esquinas, izquierda in (((80, 110), esquinas_izq, True), ((287, 110), esquinas_der, False)):
+    for palma, esquinas, izquierda in (((80, 110, 38, 29), esquinas_izq, True),
+                                       ((287, 110, 38, 29), esquinas_der, False)):
         dedos = dedosmano(palma, [centro(e) for e in esquinas], radios, izquierda, 4.5, False)
-        cuerpo += mano((palma[0], palma[1], 36, 28), dedos, "#ffffff", "#000000", 1.3, "#ffffff", "#000000")
+        cuerpo += mano(palma, dedos, "#ffffff", "#000000", 1.3, "#ffffff", "#000000")
     return svg(369, 145, cuerpo)
 
 
@@ -152,11 +157,10 @@ def manos_explicacion():
     derecha = [punta(f, (352, 104)) for f in [(456, 96), (440, 72), (422, 56), (393, 56), (350, 88)]]
     radios = [6.5, 7, 7.5, 7.5, 8.5]
     dibujos = {}
-    for nombre, puntas, palma, izq in (("manoizquierda", izquierda, (70, 112), True),
-                                       ("manoderecha", derecha, (71, 112), False)):
+    for nombre, puntas, palma, izq in (("manoizquierda", izquierda, (70, 110, 40, 32), True),
+                                       ("manoderecha", derecha, (71, 110, 40, 32), False)):
         dedos = dedosmano(palma, puntas, radios, izq, 2.0, True)
-        dibujos[nombre] = svg(141, 142, mano((palma[0], palma[1], 38, 32), dedos, PIEL, PIELBORDE, 1.3,
-                                             UNA, "#c49a84"))
+        dibujos[nombre] = svg(141, 142, mano(palma, dedos, PIEL, PIELBORDE, 1.3, UNA, "#c49a84"))
     return dibujos
 
 
@@ -178,8 +182,8 @@ def titulo():
                f'<circle cx="20.5" cy="33" r="2.6" fill="#ffffff" fill-opacity="0.8"/>\n'
                f'<text x="42" y="41" {FUENTE} font-size="24" font-weight="bold" fill="{TINTA}">Orvalia</text>\n')
     # A keyboard seen from above.
-    x0, y0, paso = 118, 64, 21.4
-    cuerpo += f'<rect x="{x0 - 8}" y="{y0 - 8}" width="{n(15 * paso + 16)}" height="132" rx="8" fill="{AZUL}"/>\n'
+    x0, y0, paso = 116, 62, 19.5
+    cuerpo += f'<rect x="{x0 - 8}" y="{y0 - 8}" width="{n(15 * paso + 16)}" height="{n(5 * paso + 16)}" rx="8" fill="{AZUL}"/>\n'
     filas = [(0, 13, 2.0), (1.5, 12, 1.5), (1.8, 11, 2.2), (2.3, 10, 2.7)]
     for f, (inicio, cuantas, final) in enumerate(filas):
         y = y0 + f * paso
@@ -201,10 +205,11 @@ def titulo():
                  (x0 + 6 * paso, y0 + 4.5 * paso)]
     derecha = [(tecla(9), inicio), (tecla(8), inicio - 2), (tecla(7), inicio - 4), (tecla(6), inicio - 2),
                (x0 + 8.6 * paso, y0 + 4.5 * paso)]
-    for puntas, palma, izq in ((izquierda, (tecla(1.8), 212), True), (derecha, (tecla(7.2), 212), False)):
-        dedos = dedosmano(palma, puntas, [8, 8.5, 9, 9, 10], izq, 3.0, False)
-        cuerpo += mano((palma[0], palma[1], 42, 30), dedos, PIEL, PIELBORDE, 1.3, UNA, "#c49a84")
-    cuerpo += (f'<text x="505" y="234" {FUENTE} font-size="40" font-weight="bold" text-anchor="end" '
+    for puntas, palma, izq in ((izquierda, (tecla(1.6), 206, 38, 28), True),
+                               (derecha, (tecla(7.4), 206, 38, 28), False)):
+        dedos = dedosmano(palma, puntas, [7, 7.5, 8, 8, 9], izq, 3.0, False)
+        cuerpo += mano(palma, dedos, PIEL, PIELBORDE, 1.3, UNA, "#c49a84")
+    cuerpo += (f'<text x="506" y="236" {FUENTE} font-size="34" font-weight="bold" text-anchor="end" '
                f'fill="{AZULOSCURO}">Teclario</text>\n')
     return svg(521, 249, cuerpo)
 
@@ -252,7 +257,7 @@ def tira(y, ancho, alto, palabra, desde, color=AZULCLARO, tinta=AZUL):
 
 def caja(x, y, ancho, alto, titulo, color):
     """A framed box whose heading breaks its top line, like a group box."""
-    largo = len(titulo) * 7.6 + 10
+    largo = len(titulo) * 7.9 + 10
     return (f'<rect x="{x}" y="{y}" width="{ancho}" height="{alto}" rx="4" fill="#ffffff" '
             f'stroke="{color}" stroke-width="1.5"/>\n'
             f'<rect x="{x + 8}" y="{y - 2}" width="{n(largo)}" height="4" fill="#ffffff"/>\n'

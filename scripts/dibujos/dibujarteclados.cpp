@@ -6,6 +6,7 @@
 
 #include "lessons/tablateclas.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -94,7 +95,7 @@ std::vector<TeclaDibujo> teclasfuera(bool panel) {
 std::vector<TeclaDibujo> teclas(bool panel) {
     std::vector<TeclaDibujo> t = teclasfuera(panel);
     for (const Tecla& k : tablateclas()) {
-        const bool especial = k.vk == 8 || k.vk == 13 || k.vk == vkespacio;
+        const bool especial = k.vk == 8 || k.vk == 13;
         const std::string rotulo = k.vk == 8 ? "Bksp" : k.vk == 13 ? "Enter" : "";
         t.push_back({k.rectangulo, rotulo, rotulotabla(k.vk), especial ? Clase::especial : Clase::caracter});
     }
@@ -152,9 +153,14 @@ std::string dibujar(const Estilo& e) {
             s << "<text x=\"" << numero(x + w / 2) << "\" y=\"" << numero(y + h - 3)
               << "\" font-size=\"15\" font-weight=\"bold\" text-anchor=\"middle\">" << rotulo << "</text>\n";
         } else {
-            // Top-left, as on a real key cap, leaving the key's centre clear for the marks.
-            s << "<text x=\"" << numero(x + 3) << "\" y=\"" << numero(y + 2 + e.letra) << "\" font-size=\""
-              << numero(e.letra) << "\">" << rotulo << "</text>\n";
+            // Top-left, as on a real key cap, leaving the key's centre clear for the marks;
+            // words are set smaller than single characters.
+            const auto caracteres =
+                std::count_if(rotulo.begin(), rotulo.end(), [](char c) { return (c & 0xC0) != 0x80; });
+            const bool palabra = caracteres > 1;
+            const double letra = palabra ? e.letra * 0.8 : e.letra;
+            s << "<text x=\"" << numero(x + 3) << "\" y=\"" << numero(y + 2 + letra) << "\" font-size=\""
+              << numero(letra) << "\">" << rotulo << "</text>\n";
         }
     }
     s << "</g>\n</svg>\n";
@@ -176,9 +182,9 @@ int main(int argc, char** argv) {
     }
     const std::string carpeta = argv[1];
     const Estilo ventana{413,       145,       1.0,       1.0, "#5f7183", "#26313b",
-                         "#fbfcfd", "#d6dee6", "#26313b", 7.5, false};
+                         "#fbfcfd", "#d6dee6", "#26313b", 9.4, false};
     const Estilo panel{415,       144,       415.0 / 413.0, 144.0 / 145.0, "#2f6aa3", "#173a5e",
-                       "#ffffff", "#b9d8f2", "#173a5e",     9.0,           true};
+                       "#ffffff", "#b9d8f2", "#173a5e",     10.5,          true};
     const bool bien = escribir(carpeta + "/teclado.svg", dibujar(ventana)) &&
                       escribir(carpeta + "/tecladoexplicacion.svg", dibujar(panel));
     if (!bien) std::cerr << "cannot write into " << carpeta << '\n';

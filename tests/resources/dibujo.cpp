@@ -16,17 +16,24 @@ QImage pintar(const QString& recurso, QSize tamano) {
     return imagen;
 }
 
-QImage panelexplicacion() {
-    QImage panel(tamanopanel, QImage::Format_ARGB32_Premultiplied);
-    panel.fill(Qt::transparent);
-    QPainter pintor(&panel);
+void pintarpanel(QPainter& pintor, double escala) {
     const struct {
         const char* recurso;
         QRect sitio;
     } capas[] = {{":/imagenes/manoizquierda.svg", sitiomanoizquierda},
                  {":/imagenes/manoderecha.svg", sitiomanoderecha},
                  {":/imagenes/tecladoexplicacion.svg", sitioteclado}};
-    for (const auto& c : capas) QSvgRenderer(QString(c.recurso)).render(&pintor, QRectF(c.sitio));
+    for (const auto& c : capas) {
+        const QRectF sitio(QPointF(c.sitio.topLeft()) * escala, QSizeF(c.sitio.size()) * escala);
+        QSvgRenderer(QString::fromLatin1(c.recurso)).render(&pintor, sitio);
+    }
+}
+
+QImage panelexplicacion() {
+    QImage panel(tamanopanel, QImage::Format_ARGB32_Premultiplied);
+    panel.fill(Qt::transparent);
+    QPainter pintor(&panel);
+    pintarpanel(pintor, 1);
     return panel;
 }
 

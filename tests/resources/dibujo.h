@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QPainter>
 #include <QPoint>
 #include <QRect>
 #include <QString>
@@ -22,7 +23,10 @@ constexpr QRect sitioteclado{136, 160, 209, 81};
 constexpr QSize tamanoflecha{17, 49};
 constexpr QSize tamanocuadro{13, 12};
 
-// Both hands and the keyboard as the panel shows them, on a transparent panel.
+// Both hands and the keyboard as the panel shows them, at escala times the panel's size.
+void pintarpanel(QPainter& pintor, double escala);
+
+// The same at the panel's own size, on a transparent panel.
 QImage panelexplicacion();
 
 // Every mark of the page catalogue, each once.

@@ -60,7 +60,7 @@ QImage superposicionexplicacion() {
     QImage imagen(tamanopanel * aumento, QImage::Format_ARGB32_Premultiplied);
     imagen.fill(QColor(0xd4, 0xd0, 0xc8));  // the panel's usual colour
     QPainter pintor(&imagen);
-    pintor.drawImage(QRect(QPoint(0, 0), tamanopanel * aumento), panelexplicacion());
+    pintarpanel(pintor, aumento);
     for (const MarcasPagina& m : marcascatalogo()) {
         marco(pintor, QRect(QPoint(m.flecha.left, m.flecha.top), tamanoflecha), QColor(200, 0, 0, 90));
         marco(pintor, QRect(QPoint(m.cuadro.left, m.cuadro.top), tamanocuadro), Qt::red);
