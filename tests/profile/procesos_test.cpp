@@ -1,0 +1,161 @@
+// Several processes on one profile file: a copy of the program killed while it writes, and two
+// copies writing at the same time.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <random>
+#include <thread>
+
+#include "profile/entornoperfil.h"
+#include "profile/rutas.h"
+
+namespace {
+
+using Transaccion = ProfileStore::Transaccion;
+
+// A profile made with a connection that is closed again: SQLite connections must not cross a fork.
+std::string perfilcerrado(const CarpetaTemporal& carpeta) {
+    const std::string fichero = carpeta.fichero("perfiles.sqlite3");
+    ProfileStore almacen(fichero);
+    SessionState estado;
+    EXPECT_EQ(Perfil(almacen, estado).crearperfil("ana", "clave").estado, Alta::creado);
+    return fichero;
+}
+
+// Writes results and progress without end; every figure of one write carries the same number, so
+// a reader can tell values that landed together.
+[[noreturn]] void escribirsinfin(const std::string& fichero, std::uint32_t semilla) {
+    ProfileStore almacen(fichero);
+    SessionState estado;
+    estado.usuario = "ana";
+    Perfil perfil(almacen, estado);
+    for (std::int32_t i = std::int32_t(semilla % 1000) * 1000;; ++i) {
+        estado.aciertos = estado.errores = estado.gaciertos = estado.gerrores = estado.leccion = i;
+        estado.puntuacion = estado.pulsaciones = estado.gpuntuacion = estado.gpulsaciones = float(i);
+        perfil.guardarresultado(1 + i % 20);
+        perfil.guardarprogreso();
+    }
+}
+
+// Every lesson key holds its five values from one write, or none; so does the user's progress.
+void comprobarentero(const std::string& fichero) {
+    ASSERT_EQ(consultar(fichero, "PRAGMA integrity_check"), "ok");
+    ProfileStore almacen(fichero);
+    Transaccion t(almacen, Transaccion::lectura);
+    for (std::int32_t n = 1; n <= 20; ++n) {
+        if (!almacen.OpenKey(rutaleccion("ana", n), false)) continue;
+        const std::int32_t i = almacen.ReadInteger("aciertos");
+        EXPECT_EQ(almacen.ReadInteger("errores"), i) << n;
+        EXPECT_EQ(almacen.ReadFloat("puntuacion"), double(float(i))) << n;
+        EXPECT_EQ(almacen.ReadFloat("pulsaciones"), double(float(i))) << n;
+        EXPECT_EQ(almacen.ReadInteger("leccion"), n);
+        EXPECT_EQ(1 + i % 20, n);
+    }
+    ASSERT_TRUE(almacen.OpenKey(rutausuario("ana"), false));
+    const std::int32_t i = almacen.ReadInteger("aciertos");
+    EXPECT_EQ(almacen.ReadInteger("errores"), i);
+    EXPECT_EQ(almacen.ReadInteger("leccion"), i);
+    EXPECT_EQ(almacen.ReadFloat("puntuacion"), double(float(i)));
+}
+
+TEST(Procesos, unacopiamuertamientrasescribenodejanadaamedias) {
+    CarpetaTemporal carpeta;
+    const std::string fichero = perfilcerrado(carpeta);
+    std::mt19937 azar(2024);
+    std::uniform_int_distribution<int> espera_us(500, 40000);
+    for (int vez = 0; vez < 60; ++vez) {
+        const std::uint32_t semilla = azar();
+        const pid_t hijo = ::fork();
+        if (hijo == 0) escribirsinfin(fichero, semilla);
+        std::this_thread::sleep_for(std::chrono::microseconds(espera_us(azar)));
+        ::kill(hijo, SIGKILL);
+        int estado = 0;
+        ::waitpid(hijo, &estado, 0);
+        ASSERT_TRUE(WIFSIGNALED(estado)) << vez;
+        comprobarentero(fichero);
+        if (HasFailure()) return;
+    }
+    EXPECT_NE(consultar(fichero, "SELECT count(*) FROM claves"), "4");  // the children did write lessons
+}
+
+// Child k keeps to its own ten lessons and shares lesson 21, the preferences and the progress with
+// the other; every write is numbered k * 1000 + i.
+constexpr int vueltas = 60;
+
+[[noreturn]] void escribirjunto(const std::string& fichero, int k, int salida) {
+    ProfileStore almacen(fichero);
+    SessionState estado;
+    Perfil perfil(almacen, estado);
+    MenuPrueba menu(perfil, estado);
+    std::string fallos;
+    const auto anotar = [&](const std::string& mensaje) {
+        if (!mensaje.empty()) fallos += mensaje + "\n";
+    };
+    const auto r = perfil.leerperfil("ana", "clave", menu);
+    if (r.estado != Acceso::dentro) fallos += "sign-in: " + r.mensaje + "\n";
+    for (int i = 0; i < vueltas; ++i) {
+        const std::int32_t numero = k * 1000 + i;
+        estado.tamano = estado.aciertos = estado.gaciertos = numero;
+        anotar(perfil.guardarpreferencias().mensaje);
+        anotar(perfil.guardarresultado(1 + k * 10 + i % 10).mensaje);
+        anotar(perfil.guardarresultado(21).mensaje);
+        anotar(perfil.guardarprogreso().mensaje);
+    }
+    const bool escrito = ::write(salida, fallos.data(), fallos.size()) == ssize_t(fallos.size());
+    ::_exit(escrito ? 0 : 1);
+}
+
+TEST(Procesos, doscopiasalavezesperanturno) {
+    CarpetaTemporal carpeta;
+    const std::string fichero = perfilcerrado(carpeta);
+    int salida[2], salida2[2], arranque[2];
+    ASSERT_EQ(::pipe(salida), 0);
+    ASSERT_EQ(::pipe(salida2), 0);
+    ASSERT_EQ(::pipe(arranque), 0);
+    const int salidas[2] = {salida[1], salida2[1]};
+    pid_t hijos[2];
+    for (int k = 0; k < 2; ++k) {
+        hijos[k] = ::fork();
+        if (hijos[k] == 0) {
+            ::close(arranque[1]);
+            char nada;
+            [[maybe_unused]] const auto leido = ::read(arranque[0], &nada, 1);  // both start together
+            escribirjunto(fichero, k, salidas[k]);
+        }
+    }
+    ::close(arranque[1]);
+    ::close(salida[1]);
+    ::close(salida2[1]);
+    for (int k = 0; k < 2; ++k) {
+        std::string fallos;
+        char bloque[512];
+        const int lectura = k == 0 ? salida[0] : salida2[0];
+        for (ssize_t n; (n = ::read(lectura, bloque, sizeof bloque)) > 0;)
+            fallos.append(bloque, std::size_t(n));
+        int estado = 0;
+        ::waitpid(hijos[k], &estado, 0);
+        EXPECT_TRUE(WIFEXITED(estado) && WEXITSTATUS(estado) == 0) << k;
+        EXPECT_EQ(fallos, "") << "copy " << k;
+    }
+
+    ProfileStore almacen(fichero);
+    Transaccion t(almacen, Transaccion::lectura);
+    for (int k = 0; k < 2; ++k)
+        for (int j = 0; j < 10; ++j) {
+            ASSERT_TRUE(almacen.OpenKey(rutaleccion("ana", 1 + k * 10 + j), false));
+            EXPECT_EQ(almacen.ReadInteger("aciertos"), k * 1000 + vueltas - 10 + j);
+        }
+    const auto ultimodealguno = [](std::int32_t valor) {
+        return valor == vueltas - 1 || valor == 1000 + vueltas - 1;
+    };
+    ASSERT_TRUE(almacen.OpenKey(rutaleccion("ana", 21), false));
+    EXPECT_TRUE(ultimodealguno(almacen.ReadInteger("aciertos")));
+    ASSERT_TRUE(almacen.OpenKey(rutausuario("ana"), false));
+    EXPECT_TRUE(ultimodealguno(almacen.ReadInteger("aciertos")));
+    EXPECT_TRUE(ultimodealguno(almacen.ReadInteger("tama\xF1o")));
+}
+
+}  // namespace
