@@ -19,13 +19,37 @@ TEST(Explicacion, elcatalogotienemarcas) {
     EXPECT_GE(marcascatalogo().size(), 40u);
 }
 
-// The square is drawn over the keyboard picture; the key it names must lie under it.
-TEST(Explicacion, cadacuadro_tieneunateclabajosucentro) {
+bool cara(QPoint p) {
+    return qAlpha(panel().pixel(p)) == 255 && qGray(panel().pixel(p)) > 170;
+}
+
+// How far the key face under p reaches along paso before a border stops it.
+int alcance(QPoint p, QPoint paso) {
+    int n = 0;
+    while (cara(p + paso * (n + 1))) ++n;
+    return n;
+}
+
+// The square is drawn over the keyboard picture: the key it names must lie under it, its
+// borders close to the square's edges (wide keys reach beyond the square sideways). The
+// scans run below and right of the centre, clear of the legend in the key's top-left corner.
+TEST(Explicacion, cadacuadro_enmarcaunatecla) {
     for (const MarcasPagina& m : marcascatalogo()) {
         const QPoint c = centrocuadro(m.cuadro);
-        const QRgb pixel = panel().pixel(c);
-        EXPECT_TRUE(qAlpha(pixel) == 255 && qGray(pixel) > 170)
-            << "square at " << m.cuadro.left << ", " << m.cuadro.top << " gray " << qGray(pixel);
+        const QRect cuadro(QPoint(m.cuadro.left, m.cuadro.top), tamanocuadro);
+        const std::string donde = std::to_string(m.cuadro.left) + ", " + std::to_string(m.cuadro.top);
+        ASSERT_TRUE(cara(c)) << "square at " << donde;
+        const QPoint abajo = c + QPoint(0, 3), derecha = c + QPoint(2, 0);
+        const int izquierda = abajo.x() - alcance(abajo, {-1, 0}),
+                  diestra = abajo.x() + alcance(abajo, {1, 0});
+        const int arriba = derecha.y() - alcance(derecha, {0, -1}),
+                  fondo = derecha.y() + alcance(derecha, {0, 1});
+        if (diestra - izquierda < 16) {
+            EXPECT_LE(std::abs(izquierda - cuadro.left()), 2) << "square at " << donde;
+            EXPECT_LE(std::abs(diestra - cuadro.right()), 2) << "square at " << donde;
+        }
+        EXPECT_LE(std::abs(arriba - cuadro.top()), 2) << "square at " << donde;
+        EXPECT_LE(std::abs(fondo - cuadro.bottom()), 2) << "square at " << donde;
     }
 }
 

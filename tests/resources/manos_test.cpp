@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <algorithm>
 
 #include "lessons/tablateclas.h"
 #include "resources/dibujo.h"
@@ -15,8 +16,12 @@ TEST(Manos, cadacajadededo_tienesuyemadebajo) {
         for (const QPoint desvio : {QPoint(0, 0), QPoint(-3, 0), QPoint(3, 0), QPoint(0, -3), QPoint(0, 3)})
             EXPECT_FALSE(esfondo(c + desvio))
                 << "finger " << d << " at " << (c + desvio).x() << ", " << (c + desvio).y();
+        // A tip, not the middle of a finger: going up, the finger ends inside the box.
+        int y = c.y();
+        while (y > 0 && !esfondo({c.x(), y})) --y;
+        EXPECT_GE(y, std::max(e.top - 1, 0)) << "finger " << d << " runs on above its box";
     }
-    // The ground between the thumbs and above the middle fingers' neighbours stays open.
+    // The ground between the hands stays open.
     EXPECT_TRUE(esfondo({176, 10}));
     EXPECT_TRUE(esfondo({176, 130}));
 }
