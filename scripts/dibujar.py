@@ -202,9 +202,9 @@ def titulo():
     inicio = y0 + 2 * paso + paso / 2
     tecla = lambda i: x0 + (1.8 + i + 0.5) * paso
     izquierda = [(tecla(0), inicio), (tecla(1), inicio - 2), (tecla(2), inicio - 4), (tecla(3), inicio - 2),
-                 (x0 + 6 * paso, y0 + 4.5 * paso)]
+                 (tecla(3.9), y0 + 4.5 * paso)]
     derecha = [(tecla(9), inicio), (tecla(8), inicio - 2), (tecla(7), inicio - 4), (tecla(6), inicio - 2),
-               (x0 + 8.6 * paso, y0 + 4.5 * paso)]
+               (tecla(5.3), y0 + 4.5 * paso)]
     for puntas, palma, izq in ((izquierda, (tecla(1.6), 206, 38, 28), True),
                                (derecha, (tecla(7.4), 206, 38, 28), False)):
         dedos = dedosmano(palma, puntas, [7, 7.5, 8, 8, 9], izq, 3.0, False)
