@@ -80,7 +80,10 @@ std::string mensajefichero(const std::string& ruta, const std::string& porque) {
 bool crearcarpetas(const std::string& ruta) {
     for (auto barra = ruta.find('/', 1); barra != std::string::npos; barra = ruta.find('/', barra + 1)) {
         const std::string carpeta = ruta.substr(0, barra);
-        if (::mkdir(carpeta.c_str(), 0700) != 0 && errno != EEXIST) return false;
+        struct stat existente {};
+        if (::mkdir(carpeta.c_str(), 0700) != 0 &&
+            (errno != EEXIST || ::stat(carpeta.c_str(), &existente) != 0 || !S_ISDIR(existente.st_mode)))
+            return false;
     }
     return true;
 }

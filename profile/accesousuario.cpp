@@ -1,0 +1,44 @@
+#include "profile/accesousuario.h"
+
+#include "app/texto1252.h"
+
+AccesoUsuario::AccesoUsuario(Perfil& perfil, SessionState& estado, MenuPreferencias& menu,
+                             PantallaInicio& pantalla)
+    : perfil_(perfil), estado_(estado), menu_(menu), pantalla_(pantalla) {}
+
+// The login window hides only once somebody is signed in, so a failed read after creating a user
+// leaves the window up with its message instead of a lesson that nobody owns.
+std::string AccesoUsuario::entrar(std::string_view nombre, std::string_view clave, bool nuevo) {
+    const auto r = perfil_.leerperfil(nombre, clave, menu_);
+    if (r.estado == Acceso::rechazado) return "Usuario Incorrecto";
+    if (r.estado == Acceso::fallido) return r.mensaje;
+    pantalla_.ocultar();
+    pantalla_.mostrarexplicacion(nuevo ? 1 : estado_.leccion);
+    pantalla_.darfocoprincipal();
+    pantalla_.colorfondoejercicio(estado_.colorpanel);
+    return {};
+}
+
+std::string AccesoUsuario::Button1Click(std::string_view nombre, std::string_view clave) {
+    if (nombre.empty() || clave.empty()) return {};
+    return entrar(nombre, clave, false);
+}
+
+std::string AccesoUsuario::Button2Click(std::string_view nombre, std::string_view clave) {
+    if (nombre.empty() || clave.empty()) return a1252("Introduzca un nombre y una contraseña.");
+    const auto r = perfil_.crearperfil(nombre, clave);
+    if (r.estado == Alta::ocupado) return "El nombre introducido ya esta siendo utilizado.";
+    if (r.estado != Alta::creado) return r.mensaje;
+    return entrar(nombre, clave, true);
+}
+
+void AccesoUsuario::cerrar() {
+    if (estado_.leccion != 0)
+        pantalla_.ocultar();
+    else
+        pantalla_.terminarprograma();
+}
+
+std::string AccesoUsuario::textocerrar() const {
+    return estado_.leccion != 0 ? "Cerrar" : "Cerrar programa";
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "app/sessionstate.h"
+#include "profile/perfil.h"
+
+// What signing in, creating a user and closing do to the windows around the login window.
+class PantallaInicio {
+  public:
+    virtual ~PantallaInicio() = default;
+    virtual void ocultar() = 0;  // the login window
+    virtual void mostrarexplicacion(std::int32_t leccion) = 0;
+    virtual void darfocoprincipal() = 0;
+    virtual void colorfondoejercicio(Color color) = 0;  // the exercise text box
+    virtual void terminarprograma() = 0;
+};
+
+// The rules of the login window. Who is signed in is `usuario`; whether anybody is, `leccion`
+// (0 until the first sign-in of the run). Every failing attempt leaves the state as it was.
+class AccesoUsuario {
+  public:
+    AccesoUsuario(Perfil& perfil, SessionState& estado, MenuPreferencias& menu, PantallaInicio& pantalla);
+
+    // "&Aceptar" (and Enter in either box) and "&Nuevo usuario", with both boxes as typed. Each gives
+    // back the message the window shows (Windows-1252), or "" when it shows none.
+    std::string Button1Click(std::string_view nombre, std::string_view clave);
+    std::string Button2Click(std::string_view nombre, std::string_view clave);
+
+    // "Cerrar" / "Cerrar programa" and the close box. The close request itself is always refused:
+    // the window only hides, or the program ends through terminarprograma.
+    void cerrar();
+    std::string textocerrar() const;
+
+  private:
+    std::string entrar(std::string_view nombre, std::string_view clave, bool nuevo);
+
+    Perfil& perfil_;
+    SessionState& estado_;
+    MenuPreferencias& menu_;
+    PantallaInicio& pantalla_;
+};

@@ -1,0 +1,16 @@
+#include "profile/destinoperfil.h"
+
+DestinoPerfil::DestinoPerfil(ProfileStore& almacen, SessionState& estado, AvisoPerfil& aviso)
+    : perfil_(almacen, estado), aviso_(aviso) {}
+
+void DestinoPerfil::guardarresultado(std::int32_t leccion) {
+    avisar(perfil_.guardarresultado(leccion));
+}
+
+void DestinoPerfil::guardarpreferencias() {
+    avisar(perfil_.guardarpreferencias());
+}
+
+void DestinoPerfil::avisar(const Resultado<Escritura>& resultado) {
+    if (resultado.estado == Escritura::fallida) aviso_.mostrarerror(resultado.mensaje);
+}

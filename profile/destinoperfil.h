@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "app/preferencias.h"
+#include "app/sessionstate.h"
+#include "lessons/puertosmotor.h"
+#include "profile/perfil.h"
+
+// Where a profile failure goes when it comes through a port that has no answer: the window shows
+// the message (Windows-1252) in an error box.
+class AvisoPerfil {
+  public:
+    virtual ~AvisoPerfil() = default;
+    virtual void mostrarerror(const std::string& mensaje) = 0;
+};
+
+// The learner's profile as the typing engine (a finished lesson) and the preference commands (a
+// changed colour, size, difficulty or sound) reach it.
+class DestinoPerfil : public DestinoResultado, public DestinoPreferencias {
+  public:
+    DestinoPerfil(ProfileStore& almacen, SessionState& estado, AvisoPerfil& aviso);
+
+    void guardarresultado(std::int32_t leccion) override;
+    void guardarpreferencias() override;
+
+  private:
+    void avisar(const Resultado<Escritura>& resultado);
+
+    Perfil perfil_;
+    AvisoPerfil& aviso_;
+};
