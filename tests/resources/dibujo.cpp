@@ -42,11 +42,12 @@ std::vector<MarcasPagina> marcascatalogo() {
     for (std::int32_t leccion = 1; leccion <= 20; ++leccion)
         for (std::int32_t pagina = 0; pagina < numpaginas(leccion); ++pagina) {
             const auto& m = paginaexplicacion(leccion, pagina).marcas;
+            if (!m) continue;
             const auto igual = [&](const MarcasPagina& o) {
                 return o.flecha.left == m->flecha.left && o.flecha.top == m->flecha.top &&
                        o.cuadro.left == m->cuadro.left && o.cuadro.top == m->cuadro.top;
             };
-            if (m && std::none_of(marcas.begin(), marcas.end(), igual)) marcas.push_back(*m);
+            if (std::none_of(marcas.begin(), marcas.end(), igual)) marcas.push_back(*m);
         }
     return marcas;
 }

@@ -44,7 +44,7 @@ std::vector<bool> fondoabierto(const QImage& imagen);
 
 struct DibujoListado {
     QString recurso;  // ":/imagenes/..."
-    QSize tamano;     // the size it is drawn at
+    QSize tamano;     // the picture's own width and height
 };
 
 // The pictures that resources/README.md lists, in its order.

@@ -48,9 +48,10 @@ QImage superposicionmanos() {
         const Punto e = esquinadedo(Dedo(d));
         const QRect caja(e.left, e.top, anchocajadedo, altocajadedo);
         marco(pintor, caja, Qt::red);
+        // The finger mark itself: a circle 17 across, centred in the box.
         pintor.setPen(QPen(Qt::blue, 1));
-        pintor.drawEllipse(QPointF(caja.center().x() + 0.5, caja.center().y() + 0.5) * aumento, 8.5 * aumento,
-                           8.5 * aumento);
+        pintor.drawEllipse(QPointF(e.left + anchocajadedo / 2.0, e.top + altocajadedo / 2.0) * aumento,
+                           8.5 * aumento, 8.5 * aumento);
         punto(pintor, {e.left + anchocajadedo / 2, e.top + altocajadedo / 2}, Qt::darkGreen);
     }
     return imagen;
