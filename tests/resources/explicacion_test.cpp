@@ -33,7 +33,7 @@ int alcance(QPoint p, QPoint paso) {
 // The square is drawn over the keyboard picture: the key it names must lie under it, its
 // borders close to the square's edges (wide keys reach beyond the square sideways). The
 // scans run below and right of the centre, clear of the legend in the key's top-left corner.
-TEST(Explicacion, cadacuadro_enmarcaunatecla) {
+TEST(Explicacion, cadacuadroenmarcaunatecla) {
     for (const MarcasPagina& m : marcascatalogo()) {
         const QPoint c = centrocuadro(m.cuadro);
         const QRect cuadro(QPoint(m.cuadro.left, m.cuadro.top), tamanocuadro);
@@ -54,7 +54,7 @@ TEST(Explicacion, cadacuadro_enmarcaunatecla) {
 }
 
 // The arrow's tip touches a fingertip: hand just under the tip, none a little above it.
-TEST(Explicacion, cadaflecha_tocaunayema) {
+TEST(Explicacion, cadaflechatocaunayema) {
     for (const MarcasPagina& m : marcascatalogo()) {
         const QPoint punta = puntaflecha(m.flecha);
         const std::string donde = std::to_string(m.flecha.left) + ", " + std::to_string(m.flecha.top);
@@ -65,7 +65,7 @@ TEST(Explicacion, cadaflecha_tocaunayema) {
 }
 
 // The panel places the arrow by its box; the drawing's point must be the box's bottom centre.
-TEST(Explicacion, lapuntadelaflecha_estaabajoenmedio) {
+TEST(Explicacion, lapuntadelaflechaestaabajoenmedio) {
     const QImage flecha = pintar(QStringLiteral(":/imagenes/flecha.svg"), tamanoflecha);
     int abajo = -1, izquierda = flecha.width(), derecha = -1;
     for (int y = 0; y < flecha.height(); ++y)

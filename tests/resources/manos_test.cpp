@@ -6,7 +6,7 @@
 
 // The finger mark is a circle centred in its finger's box; the drawing must put that
 // finger, not the white ground around the hands, under it.
-TEST(Manos, cadacajadededo_tienesuyemadebajo) {
+TEST(Manos, cadacajadededotienesuyemadebajo) {
     const QImage manos = pintar(QStringLiteral(":/imagenes/manos.svg"), {369, 145});
     const std::vector<bool> fondo = fondoabierto(manos);
     const auto esfondo = [&](QPoint p) { return fondo[std::size_t(p.y()) * manos.width() + p.x()]; };

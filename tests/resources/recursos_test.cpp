@@ -16,7 +16,7 @@ bool vacia(const QImage& imagen) {
 
 }  // namespace
 
-TEST(Recursos, cadadibujolistado_cargaasutamano) {
+TEST(Recursos, cadadibujolistadocargaasutamano) {
     const auto lista = dibujoslistados();
     ASSERT_EQ(lista.size(), 31u) << "resources/README.md lists the pictures";
     for (const DibujoListado& d : lista) {
@@ -27,7 +27,7 @@ TEST(Recursos, cadadibujolistado_cargaasutamano) {
     }
 }
 
-TEST(Recursos, cadadibujodelprograma_estalistado) {
+TEST(Recursos, cadadibujodelprogramaestalistado) {
     const auto lista = dibujoslistados();
     int dibujos = 0;
     for (QDirIterator it(QStringLiteral(":/imagenes"), QDirIterator::Subdirectories); it.hasNext();) {
@@ -43,7 +43,7 @@ TEST(Recursos, cadadibujodelprograma_estalistado) {
 
 // The game draws tank and shot over its field with black keyed out; the pictures bring
 // their own transparency and avoid pure black, so they look the same either way.
-TEST(Recursos, tanqueydisparo_sinnegro_sobrefondotransparente) {
+TEST(Recursos, tanqueydisparosinnegrosobrefondotransparente) {
     for (const char* recurso : {":/imagenes/tanque.svg", ":/imagenes/disparo.svg"}) {
         const QImage imagen = pintar(QString::fromLatin1(recurso), {32, 32});
         EXPECT_EQ(qAlpha(imagen.pixel(0, 0)), 0) << recurso;
@@ -60,7 +60,7 @@ TEST(Recursos, tanqueydisparo_sinnegro_sobrefondotransparente) {
 
 // Labels are transparent over the backgrounds: where a window puts a label, a text box or a
 // button, its picture must offer plain ground (white inside the boxes; dark in the about window).
-TEST(Recursos, losfondos_dejanlimpio_dondevancontroles) {
+TEST(Recursos, losfondosdejanlimpiodondevancontroles) {
     struct Fondo {
         const char* recurso;
         QSize tamano;

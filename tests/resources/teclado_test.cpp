@@ -38,7 +38,7 @@ TEST(Teclado, cadarectangulodelatablaenmarcaunatecla) {
     }
 }
 
-TEST(Teclado, unbordesepara_cadateclade_suvecina) {
+TEST(Teclado, unbordeseparacadatecladesuvecina) {
     const auto teclas = tablateclas();
     int parejas = 0;
     for (std::size_t i = 1; i < teclas.size(); ++i) {
