@@ -2,17 +2,22 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "carpetatemporal.h"
 #include "lessons/inicioejercicio.h"
 #include "lessons/motorejercicio.h"
+#include "profile/destinoperfil.h"
+#include "profile/profilestore.h"
+#include "profile/rutas.h"
 #include "results/estadisticas.h"
 
 // Everything around the engine, held by hand: a view that keeps each character's colour,
 // a main window that gives the key back like the real one, a clock, a guide, a game, the real
-// live statistics over a view that keeps the figures, the lesson-finished window and a
-// destination that keeps what a lesson result writes.
+// live statistics over a view that keeps the figures, the lesson-finished window, and the real
+// profile store in a temporary folder.
 
 struct VistaGrabada : VistaEjercicio {
     bool foco = false;
@@ -87,22 +92,18 @@ struct FinalGrabado : VentanaFinal {
     void mostrar() override { ++veces; }
 };
 
-// What a lesson result writes: the five values, as the estado holds them at that moment.
-struct Resultado {
+struct AvisoGrabado : AvisoPerfil {
+    std::vector<std::string> mensajes;
+    void mostrarerror(const std::string& m) override { mensajes.push_back(m); }
+};
+
+// The five values of a lesson's stored result, as read back from the profile file.
+struct ResultadoLeccion {
     double puntuacion;
     double pulsaciones;
     std::int32_t aciertos;
     std::int32_t errores;
     std::int32_t leccion;
-};
-
-struct DestinoGrabado : DestinoResultado {
-    explicit DestinoGrabado(const SessionState& e) : estado(e) {}
-    const SessionState& estado;
-    std::vector<Resultado> resultados;
-    void guardarresultado(std::int32_t n) override {
-        resultados.push_back({estado.puntuacion, estado.pulsaciones, estado.aciertos, estado.errores, n});
-    }
 };
 
 struct Banco;
@@ -126,18 +127,35 @@ struct Banco {
     VistaEstadisticasGrabada vistaestadisticas;
     Estadisticas estadisticas{estado, vistaestadisticas};
     FinalGrabado final;
-    DestinoGrabado destino{estado};
+    CarpetaTemporal carpeta;
+    ProfileStore almacen{(carpeta.ruta() / "perfiles.sqlite3").string()};
+    AvisoGrabado aviso;
+    DestinoPerfil destino{almacen, estado, aviso};
     MotorEjercicio motor{estado, {vista, principal, reloj, guia, juego, estadisticas, final, destino}};
     bool ejercicioactivo = false;
     InicioEjercicio inicio{estado, motor, vista, juego, ejercicioactivo};
 
     Banco() {
+        // Signed in as "ana", whose profile key exists; results go under it.
+        estado.usuario = "ana";
+        almacen.OpenKey(rutausuario(estado.usuario), true);
+        almacen.CloseKey();
         estado.leccion = 1;
         estado.dificultad = 2;
         estado.tamano = 12;
         estado.colorfuente = rgb(0, 0, 0);
         estado.colorbien = rgb(0, 0, 255);
         estado.colormal = rgb(255, 0, 0);
+    }
+
+    // The result stored under lesson n, if there is one.
+    std::optional<ResultadoLeccion> resultado(std::int32_t n) {
+        if (!almacen.OpenKey(rutaleccion(estado.usuario, n), false)) return std::nullopt;
+        ResultadoLeccion r{almacen.ReadFloat("puntuacion"), almacen.ReadFloat("pulsaciones"),
+                           almacen.ReadInteger("aciertos"), almacen.ReadInteger("errores"),
+                           almacen.ReadInteger("leccion")};
+        almacen.CloseKey();
+        return r;
     }
 
     void teclear(char c) { motor.Memo1KeyPress(c); }

@@ -45,7 +45,7 @@ TEST(MotorEjercicio, cadaleccionhastaelfinal) {
             EXPECT_EQ(b.motor.posicion(), largo + 1);
             EXPECT_TRUE(b.reloj.enmarcha);
             EXPECT_EQ(b.final.veces, 0);
-            EXPECT_TRUE(b.destino.resultados.empty());
+            EXPECT_FALSE(b.resultado(n));
 
             b.teclear('\b');  // whatever the key, it ends the exercise
             EXPECT_EQ(b.final.veces, 1);
@@ -54,8 +54,9 @@ TEST(MotorEjercicio, cadaleccionhastaelfinal) {
             EXPECT_EQ(b.estado.errores, errores);
             EXPECT_EQ(b.vista.recoloreos.size(), texto.size());
             EXPECT_EQ(b.motor.posicion(), largo + 4);
-            ASSERT_EQ(b.destino.resultados.size(), 1u);
-            const Resultado r = b.destino.resultados[0];
+            const auto guardado = b.resultado(n);
+            ASSERT_TRUE(guardado);
+            const ResultadoLeccion r = *guardado;
             EXPECT_EQ(r.leccion, n);
             EXPECT_EQ(r.aciertos, largo - errores);
             EXPECT_EQ(r.errores, errores);
@@ -75,8 +76,8 @@ TEST(MotorEjercicio, cadaleccionhastaelfinal) {
             EXPECT_EQ(b.reloj.arranques, arranques);
             EXPECT_FALSE(b.reloj.enmarcha);
             EXPECT_EQ(b.final.veces, 1);
-            EXPECT_EQ(b.destino.resultados.size(), 1u);
             EXPECT_TRUE(b.vistaestadisticas.textos.empty());
+            EXPECT_TRUE(b.aviso.mensajes.empty());
         }
     }
 }
@@ -172,7 +173,7 @@ TEST(MotorEjercicio, unficheronoseguarda) {
     b.teclear('x');  // the first keystroke ends it
     EXPECT_EQ(b.final.veces, 1);
     EXPECT_EQ(b.reloj.paradas, 1);
-    EXPECT_TRUE(b.destino.resultados.empty());
+    EXPECT_FALSE(b.resultado(b.estado.leccion));
     EXPECT_EQ(b.estado.aciertos + b.estado.errores, 0);
 }
 
