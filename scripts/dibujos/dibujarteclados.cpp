@@ -151,7 +151,7 @@ std::string dibujar(const Estilo& e) {
         if (k.clase == Clase::acento && !e.panel) {
             // Drawn where the window would put a label: these two keys have none.
             s << "<text x=\"" << numero(x + w / 2) << "\" y=\"" << numero(y + h - 3)
-              << "\" font-size=\"15\" font-weight=\"bold\" text-anchor=\"middle\">" << rotulo << "</text>\n";
+              << "\" font-size=\"18\" font-weight=\"bold\" text-anchor=\"middle\">" << rotulo << "</text>\n";
         } else {
             // Top-left, as on a real key cap, leaving the key's centre clear for the marks;
             // words are set smaller than single characters.

@@ -1,9 +1,12 @@
 #include "resources/superposiciones.h"
 
 #include <QDir>
+#include <QFont>
 #include <QPainter>
 #include <QSvgRenderer>
 
+#include "app/textoqt.h"
+#include "lessons/guiateclas.h"
 #include "lessons/tablateclas.h"
 #include "resources/dibujo.h"
 
@@ -37,6 +40,15 @@ QImage superposicionteclado() {
         marco(pintor, QRect(QPoint(r.left, r.top), QPoint(r.right - 1, r.bottom - 1)), Qt::red);
         punto(pintor, {(r.left + r.right) / 2, (r.top + r.bottom) / 2}, Qt::darkGreen);
     }
+    // The window's labels, roughly as an 8-point bold face sets them.
+    QFont letra(QStringLiteral("DejaVu Sans"));
+    letra.setPixelSize(11 * aumento);
+    letra.setBold(true);
+    pintor.setFont(letra);
+    pintor.setPen(Qt::black);
+    for (const Rotulo& r : rotulos())
+        pintor.drawText(QRect(QPoint(r.posicion.left, r.posicion.top) * aumento, QSize(20, 16) * aumento),
+                        Qt::AlignLeft | Qt::AlignTop, aqt(r.minuscula));
     return imagen;
 }
 

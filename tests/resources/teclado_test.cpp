@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "lessons/guiateclas.h"
 #include "lessons/tablateclas.h"
 #include "resources/dibujo.h"
 
@@ -52,4 +53,15 @@ TEST(Teclado, unbordeseparacadatecladesuvecina) {
         EXPECT_TRUE(hayborde) << "between vk " << int(teclas[i - 1].vk) << " and vk " << int(teclas[i].vk);
     }
     EXPECT_EQ(parejas, 43);  // 13 + 11 + 10 + 9 neighbours in the four rows
+}
+
+// The window writes the 45 legends as labels over the blank keys: each label's first
+// character must land on a key face, not on a border or the keyboard's body.
+TEST(Teclado, cadarotulocaesobrelacaradeunatecla) {
+    for (const Rotulo& r : rotulos()) {
+        const QPoint esquina(r.posicion.left, r.posicion.top);
+        EXPECT_TRUE(cara(esquina + QPoint(1, 1)) && cara(esquina + QPoint(3, 7)) &&
+                    cara(esquina + QPoint(1, 12)))
+            << "Label" << r.etiqueta;
+    }
 }
