@@ -2,69 +2,35 @@
 // PBKDF2-HMAC-SHA256 of the same password with the same salt and iteration count.
 #include <benchmark/benchmark.h>
 #include <openssl/evp.h>
-#include <stdlib.h>
 
 #include <array>
-#include <filesystem>
 #include <string>
 
 #include "app/texto1252.h"
 #include "profile/clave.h"
-#include "profile/perfil.h"
 #include "profile/rutas.h"
+#include "tests/profile/entornoperfil.h"
 
 namespace {
 
-// The sound command stores the preferences, as the main window's does.
-class MenuBanco : public MenuPreferencias {
-  public:
-    explicit MenuBanco(Perfil& perfil, SessionState& estado) : perfil_(perfil), estado_(estado) {}
-    void marcardificultad(std::int32_t) override {}
-    void Desactivar2Click() override { sonar(0); }
-    void Activar1Click() override { sonar(1); }
-    void Desactivar1Click() override { sonar(2); }
+const std::string clave = a1252("Contraseña");
 
-  private:
-    void sonar(std::int32_t sonido) {
-        estado_.sonido = sonido;
-        perfil_.guardarpreferencias();
-    }
-    Perfil& perfil_;
-    SessionState& estado_;
-};
-
-// A profile file in a fresh temporary folder, holding Ana with a hashed password.
-struct Banco {
-    std::string carpeta;
-    std::string clave = a1252("Contraseña");
-
-    Banco() {
-        std::string plantilla = (std::filesystem::temp_directory_path() / "teclario-banco-XXXXXX").string();
-        carpeta = ::mkdtemp(plantilla.data());
-    }
-    ~Banco() { std::filesystem::remove_all(carpeta); }
-    std::string fichero() const { return carpeta + "/perfiles.sqlite3"; }
-};
-
+// The test menu's sound command stores the preferences, as the main window's does, so the
+// measured sign-in includes that write.
 void BM_leerperfil(benchmark::State& state) {
-    Banco banco;
-    ProfileStore almacen(banco.fichero());
-    SessionState estado;
-    Perfil perfil(almacen, estado);
-    MenuBanco menu(perfil, estado);
-    perfil.crearperfil("Ana", banco.clave);
+    EntornoPerfil e;
+    e.perfil.crearperfil("Ana", clave);
     for (auto _ : state) {
-        estado = SessionState{};
-        if (perfil.leerperfil("ANA", banco.clave, menu).estado != Acceso::dentro)
+        e.estado = SessionState{};
+        if (e.perfil.leerperfil("ANA", clave, e.menu).estado != Acceso::dentro)
             state.SkipWithError("refused");
     }
 }
 
-std::array<unsigned char, 16> salguardada(const std::string& fichero) {
-    ProfileStore almacen(fichero);
-    ProfileStore::Transaccion t(almacen, ProfileStore::Transaccion::lectura);
-    almacen.OpenKey(rutausuario("ana"), false);
-    const std::string guardada = almacen.ReadString("clave");  // pbkdf2-sha256$100000$<salt>$<key>
+std::array<unsigned char, 16> salguardada(EntornoPerfil& e) {
+    ProfileStore::Transaccion t(e.almacen, ProfileStore::Transaccion::lectura);
+    e.almacen.OpenKey(rutausuario("ana"), false);
+    const std::string guardada = e.almacen.ReadString("clave");  // pbkdf2-sha256$100000$<salt>$<key>
     const std::string hex = guardada.substr(guardada.find('$', 14) + 1, 32);
     std::array<unsigned char, 16> sal{};
     for (std::size_t i = 0; i < sal.size(); ++i)
@@ -73,14 +39,10 @@ std::array<unsigned char, 16> salguardada(const std::string& fichero) {
 }
 
 void BM_pbkdf2(benchmark::State& state) {
-    Banco banco;
-    {
-        ProfileStore almacen(banco.fichero());
-        SessionState estado;
-        Perfil(almacen, estado).crearperfil("Ana", banco.clave);
-    }
-    const auto sal = salguardada(banco.fichero());
-    const std::string minusculas = minusculas1252(banco.clave);
+    EntornoPerfil e;
+    e.perfil.crearperfil("Ana", clave);
+    const auto sal = salguardada(e);
+    const std::string minusculas = minusculas1252(clave);
     std::array<unsigned char, 32> derivada{};
     for (auto _ : state) {
         PKCS5_PBKDF2_HMAC(minusculas.data(), int(minusculas.size()), sal.data(), int(sal.size()),
