@@ -114,22 +114,34 @@ Entero desdebytes(const std::string& bytes) {
     return u;
 }
 
-// A prepared statement that is finalized on every way out.
-class Sentencia {
+}  // namespace
+
+// A prepared statement that is finalized on every way out; a failure to prepare or to step is the
+// store's failure.
+class ProfileStore::Sentencia {
   public:
-    Sentencia(sqlite3* db, const char* sql) { codigo_ = sqlite3_prepare_v2(db, sql, -1, &st_, nullptr); }
+    Sentencia(ProfileStore& almacen, const char* sql) : almacen_(almacen) {
+        if (sqlite3_prepare_v2(almacen.conexion(), sql, -1, &st_, nullptr) != SQLITE_OK)
+            almacen.fallarconexion();
+    }
     ~Sentencia() { sqlite3_finalize(st_); }
     Sentencia(const Sentencia&) = delete;
     Sentencia& operator=(const Sentencia&) = delete;
 
-    int preparada() const { return codigo_; }
     void bytes(int i, std::string_view b) {
         // A zero-length blob must not be bound from a null pointer, or it becomes NULL.
         sqlite3_bind_blob(st_, i, b.empty() ? "" : b.data(), int(b.size()), SQLITE_TRANSIENT);
     }
     void entero(int i, std::int64_t v) { sqlite3_bind_int64(st_, i, v); }
-    void nulo(int i) { sqlite3_bind_null(st_, i); }
-    int paso() { return sqlite3_step(st_); }
+    void enteroonulo(int i, std::optional<std::int64_t> v) {
+        v ? sqlite3_bind_int64(st_, i, *v) : sqlite3_bind_null(st_, i);
+    }
+    // Whether a row came; false once the statement is done.
+    bool fila() {
+        const int paso = sqlite3_step(st_);
+        if (paso != SQLITE_ROW && paso != SQLITE_DONE) almacen_.fallarconexion();
+        return paso == SQLITE_ROW;
+    }
     std::int64_t columnaentero(int c) { return sqlite3_column_int64(st_, c); }
     std::string columnabytes(int c) {
         const auto* p = static_cast<const char*>(sqlite3_column_blob(st_, c));
@@ -137,11 +149,9 @@ class Sentencia {
     }
 
   private:
+    ProfileStore& almacen_;
     sqlite3_stmt* st_ = nullptr;
-    int codigo_;
 };
-
-}  // namespace
 
 ProfileStore::ProfileStore(std::string ruta) : ruta_(std::move(ruta)) {}
 
@@ -165,9 +175,12 @@ void ProfileStore::fallar(int codigo) {
     throw ErrorAlmacen(mensaje);
 }
 
+void ProfileStore::fallarconexion() {
+    fallar(sqlite3_extended_errcode(db_));
+}
+
 void ProfileStore::ejecutar(const char* sql) {
-    const int rc = sqlite3_exec(db_, sql, nullptr, nullptr, nullptr);
-    if (rc != SQLITE_OK) fallar(sqlite3_extended_errcode(db_));
+    if (sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) != SQLITE_OK) fallarconexion();
 }
 
 sqlite3* ProfileStore::conexion() {
@@ -195,20 +208,16 @@ void ProfileStore::abrirycomprobar() {
 
     // Damage is looked for before anything is written, so a damaged file is never touched.
     {
-        Sentencia comprobacion(db_, "PRAGMA quick_check");
-        if (comprobacion.preparada() != SQLITE_OK) fallar(sqlite3_extended_errcode(db_));
-        const int paso = comprobacion.paso();
-        if (paso != SQLITE_ROW) fallar(sqlite3_extended_errcode(db_));
-        if (comprobacion.columnabytes(0) != "ok") fallar(SQLITE_CORRUPT);
+        Sentencia comprobacion(*this, "PRAGMA quick_check");
+        if (!comprobacion.fila() || comprobacion.columnabytes(0) != "ok") fallar(SQLITE_CORRUPT);
     }
     ejecutar("PRAGMA journal_mode=WAL");
     ejecutar("PRAGMA synchronous=FULL");
     ejecutar("PRAGMA foreign_keys=ON");
 
     Sentencia tablas(
-        db_, "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name IN ('claves', 'valores')");
-    if (tablas.preparada() != SQLITE_OK || tablas.paso() != SQLITE_ROW) fallar(sqlite3_extended_errcode(db_));
-    if (tablas.columnaentero(0) < 2) {
+        *this, "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name IN ('claves', 'valores')");
+    if (tablas.fila() && tablas.columnaentero(0) < 2) {
         ejecutar("BEGIN IMMEDIATE");
         ejecutar(esquema);
         ejecutar("COMMIT");
@@ -245,24 +254,20 @@ std::optional<std::int64_t> ProfileStore::buscar(std::optional<std::int64_t> des
         alguna = true;
         const std::string plegado = minusculas1252(nombre);
 
-        Sentencia busca(conexion(), "SELECT id FROM claves WHERE padre IS ?1 AND plegado = ?2");
-        if (busca.preparada() != SQLITE_OK) fallar(sqlite3_extended_errcode(db_));
-        actual ? busca.entero(1, *actual) : busca.nulo(1);
+        Sentencia busca(*this, "SELECT id FROM claves WHERE padre IS ?1 AND plegado = ?2");
+        busca.enteroonulo(1, actual);
         busca.bytes(2, plegado);
-        const int paso = busca.paso();
-        if (paso == SQLITE_ROW) {
+        if (busca.fila()) {
             actual = busca.columnaentero(0);
             continue;
         }
-        if (paso != SQLITE_DONE) fallar(sqlite3_extended_errcode(db_));
         if (!crear) return std::nullopt;
 
-        Sentencia crea(db_, "INSERT INTO claves (padre, nombre, plegado) VALUES (?1, ?2, ?3)");
-        if (crea.preparada() != SQLITE_OK) fallar(sqlite3_extended_errcode(db_));
-        actual ? crea.entero(1, *actual) : crea.nulo(1);
+        Sentencia crea(*this, "INSERT INTO claves (padre, nombre, plegado) VALUES (?1, ?2, ?3)");
+        crea.enteroonulo(1, actual);
         crea.bytes(2, nombre);
         crea.bytes(3, plegado);
-        if (crea.paso() != SQLITE_DONE) fallar(sqlite3_extended_errcode(db_));
+        crea.fila();
         actual = sqlite3_last_insert_rowid(db_);
     }
     return alguna ? actual : std::nullopt;
@@ -287,29 +292,25 @@ bool ProfileStore::KeyExists(std::string_view nombre) {
 }
 
 std::optional<ProfileStore::Valor> ProfileStore::leer(std::string_view nombre) {
-    Sentencia lee(conexion(), "SELECT tipo, datos FROM valores WHERE clave = ?1 AND plegado = ?2");
-    if (lee.preparada() != SQLITE_OK) fallar(sqlite3_extended_errcode(db_));
+    Sentencia lee(*this, "SELECT tipo, datos FROM valores WHERE clave = ?1 AND plegado = ?2");
     lee.entero(1, claveabierta());
     lee.bytes(2, minusculas1252(nombre));
-    const int paso = lee.paso();
-    if (paso == SQLITE_DONE) return std::nullopt;
-    if (paso != SQLITE_ROW) fallar(sqlite3_extended_errcode(db_));
+    if (!lee.fila()) return std::nullopt;
     return Valor{int(lee.columnaentero(0)), lee.columnabytes(1)};
 }
 
 void ProfileStore::escribir(std::string_view nombre, int tipo, std::string_view datos) {
     // A replaced value keeps the name it was first written with, as the registry does.
     Sentencia escribe(
-        conexion(),
+        *this,
         "INSERT INTO valores (clave, nombre, plegado, tipo, datos) VALUES (?1, ?2, ?3, ?4, ?5) "
         "ON CONFLICT (clave, plegado) DO UPDATE SET tipo = excluded.tipo, datos = excluded.datos");
-    if (escribe.preparada() != SQLITE_OK) fallar(sqlite3_extended_errcode(db_));
     escribe.entero(1, claveabierta());
     escribe.bytes(2, nombre);
     escribe.bytes(3, minusculas1252(nombre));
     escribe.entero(4, tipo);
     escribe.bytes(5, datos);
-    if (escribe.paso() != SQLITE_DONE) fallar(sqlite3_extended_errcode(db_));
+    escribe.fila();
 }
 
 // For numbers: a value of another type, or one shorter than the number, has the wrong type; one

@@ -64,6 +64,7 @@ class ProfileStore {
     void CloseKey();
 
   private:
+    class Sentencia;
     struct Valor {
         int tipo;
         std::string datos;
@@ -74,6 +75,7 @@ class ProfileStore {
     void abrirycomprobar();
     void desconectar();
     [[noreturn]] void fallar(int codigo);
+    [[noreturn]] void fallarconexion();
     void ejecutar(const char* sql);
     std::optional<std::int64_t> buscar(std::optional<std::int64_t> desde, std::string_view ruta, bool crear);
     std::optional<Valor> leer(std::string_view nombre);
