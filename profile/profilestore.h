@@ -17,14 +17,15 @@ class ErrorAlmacen : public std::runtime_error {
 
 // The registry-shaped tree of keys and typed values that holds every profile, kept in one SQLite
 // file (tables claves and valores). Key and value names are compared by their Windows-1252 lower
-// case. Only key positions are per operation; the connection stays open for the store's life,
-// holding no lock between transactions.
+// case. A key is opened and closed within one operation; the SQLite connection stays open for
+// the store's life but holds no lock between transactions.
 //
 // Every failure throws ErrorAlmacen. A file that cannot be opened, or that fails SQLite's quick
 // check, is reported and left exactly as it was; nothing is written to it.
 class ProfileStore {
   public:
-    // Creates the file's folder (0700) and the file (0600) when they are missing.
+    // Nothing is touched until the first transaction, which makes the file's folder (0700) and
+    // the file (0600) when they are missing.
     explicit ProfileStore(std::string ruta);
     ~ProfileStore();
     ProfileStore(const ProfileStore&) = delete;
