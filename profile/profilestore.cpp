@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -94,6 +95,31 @@ void crearfichero(const std::string& ruta) {
     const int fd = ::open(ruta.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (fd >= 0) ::close(fd);
 }
+
+// Held while a connection is opened and set up. Two copies opening a new file at once would race
+// to switch it to WAL and to create the tables, and SQLite answers the loser "busy" at once instead
+// of letting it wait; so copies open the file one at a time, under a lock on its folder (not on the
+// file, whose SQLite locks a second descriptor's close would drop). Without the lock after the
+// longest wait, or on a folder that cannot be read, the opening goes ahead unguarded.
+class CerrojoCarpeta {
+  public:
+    explicit CerrojoCarpeta(const std::string& fichero) {
+        const auto barra = fichero.rfind('/');
+        const std::string carpeta =
+            barra == std::string::npos ? "." : fichero.substr(0, std::max<std::size_t>(barra, 1));
+        fd_ = ::open(carpeta.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        for (int ms = 0; fd_ >= 0 && ::flock(fd_, LOCK_EX | LOCK_NB) != 0 && ms < esperamaxima_ms; ms += 10)
+            ::usleep(10000);
+    }
+    ~CerrojoCarpeta() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    CerrojoCarpeta(const CerrojoCarpeta&) = delete;
+    CerrojoCarpeta& operator=(const CerrojoCarpeta&) = delete;
+
+  private:
+    int fd_ = -1;
+};
 
 std::string bytesentero(std::int32_t valor) {
     const auto u = static_cast<std::uint32_t>(valor);
@@ -200,6 +226,7 @@ void ProfileStore::conectar() {
 void ProfileStore::abrirycomprobar() {
     if (!crearcarpetas(ruta_)) throw ErrorAlmacen(mensajefichero(ruta_, "no se puede crear su carpeta"));
     crearfichero(ruta_);
+    const CerrojoCarpeta cerrojo(ruta_);
     // Without SQLITE_OPEN_CREATE: the file exists now, and a vanished one must not be remade 0644.
     const int rc = sqlite3_open_v2(ruta_.c_str(), &db_, SQLITE_OPEN_READWRITE, nullptr);
     if (rc != SQLITE_OK) fallar(rc);

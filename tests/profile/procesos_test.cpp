@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "profile/entornoperfil.h"
+#include "profile/hijos.h"
 #include "profile/rutas.h"
 
 namespace {
@@ -85,7 +86,7 @@ TEST(Procesos, unacopiamuertamientrasescribenodejanadaamedias) {
 // the other; every write is numbered k * 1000 + i.
 constexpr int vueltas = 60;
 
-[[noreturn]] void escribirjunto(const std::string& fichero, int k, int salida) {
+std::string escribirjunto(const std::string& fichero, int k) {
     ProfileStore almacen(fichero);
     SessionState estado;
     Perfil perfil(almacen, estado);
@@ -104,42 +105,13 @@ constexpr int vueltas = 60;
         anotar(perfil.guardarresultado(21).mensaje);
         anotar(perfil.guardarprogreso().mensaje);
     }
-    const bool escrito = ::write(salida, fallos.data(), fallos.size()) == ssize_t(fallos.size());
-    ::_exit(escrito ? 0 : 1);
+    return fallos;
 }
 
 TEST(Procesos, doscopiasalavezesperanturno) {
     CarpetaTemporal carpeta;
     const std::string fichero = perfilcerrado(carpeta);
-    int salida[2], salida2[2], arranque[2];
-    ASSERT_EQ(::pipe(salida), 0);
-    ASSERT_EQ(::pipe(salida2), 0);
-    ASSERT_EQ(::pipe(arranque), 0);
-    const int salidas[2] = {salida[1], salida2[1]};
-    pid_t hijos[2];
-    for (int k = 0; k < 2; ++k) {
-        hijos[k] = ::fork();
-        if (hijos[k] == 0) {
-            ::close(arranque[1]);
-            char nada;
-            [[maybe_unused]] const auto leido = ::read(arranque[0], &nada, 1);  // both start together
-            escribirjunto(fichero, k, salidas[k]);
-        }
-    }
-    ::close(arranque[1]);
-    ::close(salida[1]);
-    ::close(salida2[1]);
-    for (int k = 0; k < 2; ++k) {
-        std::string fallos;
-        char bloque[512];
-        const int lectura = k == 0 ? salida[0] : salida2[0];
-        for (ssize_t n; (n = ::read(lectura, bloque, sizeof bloque)) > 0;)
-            fallos.append(bloque, std::size_t(n));
-        int estado = 0;
-        ::waitpid(hijos[k], &estado, 0);
-        EXPECT_TRUE(WIFEXITED(estado) && WEXITSTATUS(estado) == 0) << k;
-        EXPECT_EQ(fallos, "") << "copy " << k;
-    }
+    EXPECT_EQ(enhijos(2, [&](int k) { return escribirjunto(fichero, k); }), std::vector<std::string>(2, ""));
 
     ProfileStore almacen(fichero);
     Transaccion t(almacen, Transaccion::lectura);
@@ -159,3 +131,15 @@ TEST(Procesos, doscopiasalavezesperanturno) {
 }
 
 }  // namespace
+
+TEST(Procesos, doscopiasestrenanelfichero) {
+    CarpetaTemporal carpeta;
+    const std::string fichero = carpeta.fichero("teclario/perfiles.sqlite3");
+    const auto crear = [&](int k) {
+        ProfileStore almacen(fichero);
+        SessionState estado;
+        return Perfil(almacen, estado).crearperfil("copia" + std::to_string(k), "clave").mensaje;
+    };
+    EXPECT_EQ(enhijos(2, crear), std::vector<std::string>(2, ""));
+    EXPECT_EQ(consultar(fichero, "SELECT count(*) FROM claves"), "5");  // product key and two users
+}

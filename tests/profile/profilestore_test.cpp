@@ -12,6 +12,7 @@
 
 #include "app/texto1252.h"
 #include "profile/entornoperfil.h"
+#include "profile/hijos.h"
 #include "profile/rutaperfiles.h"
 
 namespace {
@@ -184,30 +185,6 @@ std::string ficherosano() {
     return contenido(fichero);
 }
 
-// Runs `prueba` in a child process, so that a crash shows as a missing answer, and gives back what
-// it returned. `otrousuario`: as an ordinary user when this runs as root, for whom file permissions
-// do not count.
-std::string enhijo(bool otrousuario, const std::function<std::string()>& prueba) {
-    int tubo[2];
-    if (::pipe(tubo) != 0) return "pipe failed";
-    const pid_t hijo = ::fork();
-    if (hijo == 0) {
-        ::close(tubo[0]);
-        if (otrousuario && ::geteuid() == 0 && ::setuid(65534) != 0) ::_exit(1);
-        const std::string salida = prueba();
-        const ssize_t escrito = ::write(tubo[1], salida.data(), salida.size());
-        ::_exit(escrito == ssize_t(salida.size()) ? 0 : 1);
-    }
-    ::close(tubo[1]);
-    std::string salida;
-    char bloque[512];
-    for (ssize_t n; (n = ::read(tubo[0], bloque, sizeof bloque)) > 0;) salida.append(bloque, std::size_t(n));
-    ::close(tubo[0]);
-    int estado = 0;
-    ::waitpid(hijo, &estado, 0);
-    return salida;
-}
-
 TEST(ProfileStore, unficherodanadoseinformaysedejacomoestaba) {
     const std::string sano = ficherosano();
     ASSERT_GT(sano.size(), 4u * 4096);
@@ -242,17 +219,20 @@ TEST(ProfileStore, unficherodanadoseinformaysedejacomoestaba) {
             ASSERT_EQ(::chown(fichero.c_str(), 65534, 65534), 0);
         }
 
-        const std::string visto = enhijo(otrousuario, [&] {
-            ProfileStore almacen(fichero);
-            SessionState estado;
-            estado.usuario = "ana";
-            Perfil perfil(almacen, estado);
-            const auto escrito = perfil.guardarresultado(3);
-            MenuPrueba menu(perfil, estado);
-            const auto leido = perfil.leerperfil("ana", "clave", menu);
-            const bool fallan = escrito.estado == Escritura::fallida && leido.estado == Acceso::fallido;
-            return (fallan ? "" : "did not fail: ") + leido.mensaje;
-        });
+        const std::string visto = enhijos(
+            1,
+            [&](int) {
+                ProfileStore almacen(fichero);
+                SessionState estado;
+                estado.usuario = "ana";
+                Perfil perfil(almacen, estado);
+                const auto escrito = perfil.guardarresultado(3);
+                MenuPrueba menu(perfil, estado);
+                const auto leido = perfil.leerperfil("ana", "clave", menu);
+                const bool fallan = escrito.estado == Escritura::fallida && leido.estado == Acceso::fallido;
+                return (fallan ? "" : "did not fail: ") + leido.mensaje;
+            },
+            otrousuario)[0];
         EXPECT_EQ(visto, a1252("No se puede usar el archivo de perfiles \"") + fichero + "\": " + c.motivo +
                              a1252(". El archivo se ha dejado como estaba."))
             << c.nombre;
