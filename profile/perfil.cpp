@@ -112,10 +112,14 @@ Resultado<Acceso> Perfil::leerperfil(std::string_view nombre, std::string_view c
         try {
             l = leervalores(almacen_, estado_);
         } catch (const ErrorAlmacen& e) {
-            // The password upgrade stands even when the rest of the profile cannot be read.
-            almacen_.CloseKey();
-            transaccion.confirmar();
-            return {Acceso::fallido, e.what()};
+            const Resultado<Acceso> fallo{Acceso::fallido, e.what()};
+            // The password upgrade stands even when the rest of the profile cannot be read; when
+            // the file itself failed there is nothing left to keep, and its message is the one shown.
+            try {
+                transaccion.confirmar();
+            } catch (const ErrorAlmacen&) {
+            }
+            return fallo;
         }
         almacen_.CloseKey();
         transaccion.confirmar();

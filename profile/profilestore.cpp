@@ -264,6 +264,8 @@ ProfileStore::Transaccion::~Transaccion() {
 
 void ProfileStore::Transaccion::confirmar() {
     almacen_.abierta_.reset();
+    // A failure inside the transaction may have dropped the connection, and the transaction with it.
+    if (!almacen_.db_) almacen_.fallar(SQLITE_IOERR);
     almacen_.ejecutar("COMMIT");
     abierta_ = false;
 }

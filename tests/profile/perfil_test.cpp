@@ -81,6 +81,14 @@ TEST(Perfil, unacontrasenaenclaroseguardacifradaalentrar) {
     EXPECT_TRUE(comprobarclave(cifrada, "secreto"));
     EXPECT_EQ(e.perfil.leerperfil("ana", "SECRETO", e.menu).estado, Acceso::dentro);
     EXPECT_EQ(claveguardada(e, "ana"), cifrada);  // no new salt once it is hashed
+
+    // The upgrade stands even when the rest of the profile cannot be read.
+    editar(e, rutausuario("ana"), [](ProfileStore& a) {
+        a.WriteString("clave", "secreto");
+        a.WriteString(a1252("tamaño"), "12");
+    });
+    EXPECT_EQ(e.perfil.leerperfil("ana", "secreto", e.menu).estado, Acceso::fallido);
+    EXPECT_TRUE(esformacifrada(claveguardada(e, "ana")));
 }
 
 TEST(Perfil, unperfilnuevo) {
