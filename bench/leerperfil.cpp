@@ -4,6 +4,7 @@
 #include <openssl/evp.h>
 
 #include <array>
+#include <chrono>
 #include <string>
 
 #include "app/texto1252.h"
@@ -13,45 +14,73 @@
 
 namespace {
 
-const std::string clave = a1252("Contraseña");
-
-// The test menu's sound command stores the preferences, as the main window's does, so the
-// measured sign-in includes that write.
-void BM_leerperfil(benchmark::State& state) {
-    EntornoPerfil e;
-    e.perfil.crearperfil("Ana", clave);
-    for (auto _ : state) {
-        e.estado = SessionState{};
-        if (e.perfil.leerperfil("ANA", clave, e.menu).estado != Acceso::dentro)
-            state.SkipWithError("refused");
+// Ana's profile, and the salt of her stored password. The test menu's sound command stores the
+// preferences, as the main window's does, so a sign-in includes that write.
+class Medida {
+  public:
+    Medida() {
+        e_.perfil.crearperfil("Ana", clave_);
+        ProfileStore::Transaccion t(e_.almacen, ProfileStore::Transaccion::lectura);
+        e_.almacen.OpenKey(rutausuario("ana"), false);
+        const std::string guardada = e_.almacen.ReadString("clave");  // pbkdf2-sha256$100000$<salt>$<key>
+        const std::string hex = guardada.substr(guardada.find('$', 14) + 1, 32);
+        for (std::size_t i = 0; i < sal_.size(); ++i)
+            sal_[i] = std::uint8_t(std::stoi(hex.substr(2 * i, 2), nullptr, 16));
     }
-}
 
-std::array<unsigned char, 16> salguardada(EntornoPerfil& e) {
-    ProfileStore::Transaccion t(e.almacen, ProfileStore::Transaccion::lectura);
-    e.almacen.OpenKey(rutausuario("ana"), false);
-    const std::string guardada = e.almacen.ReadString("clave");  // pbkdf2-sha256$100000$<salt>$<key>
-    const std::string hex = guardada.substr(guardada.find('$', 14) + 1, 32);
-    std::array<unsigned char, 16> sal{};
-    for (std::size_t i = 0; i < sal.size(); ++i)
-        sal[i] = std::uint8_t(std::stoi(hex.substr(2 * i, 2), nullptr, 16));
-    return sal;
-}
+    bool entrar() {
+        e_.estado = SessionState{};
+        return e_.perfil.leerperfil("ANA", clave_, e_.menu).estado == Acceso::dentro;
+    }
+
+    void derivar() {
+        PKCS5_PBKDF2_HMAC(minusculas_.data(), int(minusculas_.size()), sal_.data(), int(sal_.size()),
+                          iteracionesclave, EVP_sha256(), int(derivada_.size()), derivada_.data());
+        benchmark::DoNotOptimize(derivada_);
+    }
+
+  private:
+    EntornoPerfil e_;
+    std::string clave_ = a1252("Contraseña");
+    std::string minusculas_ = minusculas1252(clave_);
+    std::array<unsigned char, 16> sal_{};
+    std::array<unsigned char, 32> derivada_{};
+};
 
 void BM_pbkdf2(benchmark::State& state) {
-    EntornoPerfil e;
-    e.perfil.crearperfil("Ana", clave);
-    const auto sal = salguardada(e);
-    const std::string minusculas = minusculas1252(clave);
-    std::array<unsigned char, 32> derivada{};
+    Medida m;
+    for (auto _ : state) m.derivar();
+}
+
+void BM_leerperfil(benchmark::State& state) {
+    Medida m;
+    for (auto _ : state)
+        if (!m.entrar()) state.SkipWithError("refused");
+}
+
+// Both in turn in every iteration, so that the load of a shared machine falls on both alike;
+// "proporcion" is the sign-in's time over the bare derivation's.
+void BM_leerperfilfrentepbkdf2(benchmark::State& state) {
+    using Reloj = std::chrono::steady_clock;
+    Medida m;
+    std::chrono::duration<double, std::milli> derivacion{}, entrada{};
     for (auto _ : state) {
-        PKCS5_PBKDF2_HMAC(minusculas.data(), int(minusculas.size()), sal.data(), int(sal.size()),
-                          iteracionesclave, EVP_sha256(), int(derivada.size()), derivada.data());
-        benchmark::DoNotOptimize(derivada);
+        const auto inicio = Reloj::now();
+        m.derivar();
+        const auto medio = Reloj::now();
+        if (!m.entrar()) state.SkipWithError("refused");
+        const auto fin = Reloj::now();
+        derivacion += medio - inicio;
+        entrada += fin - medio;
     }
+    const double vueltas = double(state.iterations());
+    state.counters["pbkdf2_ms"] = derivacion.count() / vueltas;
+    state.counters["leerperfil_ms"] = entrada.count() / vueltas;
+    state.counters["proporcion"] = entrada / derivacion;
 }
 
 }  // namespace
 
 BENCHMARK(BM_pbkdf2)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 BENCHMARK(BM_leerperfil)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+BENCHMARK(BM_leerperfilfrentepbkdf2)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(4.0);
