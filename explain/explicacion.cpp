@@ -21,10 +21,7 @@ Explicacion::Explicacion(SessionState& estado, PanelExplicacion& panel, Arranque
 void Explicacion::mostrarexplicacion(std::int32_t leccion) {
     // Entering a lesson hides the game panel; a game left running there would go on unseen and
     // keep taking the keyboard, with no button left to stop it.
-    if (estado_.modojuego) {
-        juego_.finjuego();
-        estado_.modojuego = false;
-    }
+    dejarjuego(estado_, juego_);
     panel_.mostrar(ControlExplicacion::Memo1, false);
     panel_.mostrar(ControlExplicacion::pjuego, false);
     panel_.mostrar(ControlExplicacion::pexplicacion, true);

@@ -8,7 +8,7 @@ InicioEjercicio::InicioEjercicio(SessionState& estado, MotorEjercicio& motor, Vi
     : estado_(estado), motor_(motor), vista_(vista), juego_(juego), ejercicioactivo_(ejercicioactivo) {}
 
 void InicioEjercicio::iniciarejercicio(std::int32_t n) {
-    dejarjuego();
+    dejarjuego(estado_, juego_);
     ejercicioactivo_ = true;
     estado_.ficherocargado = false;
     ponerenvista(textoleccion(n));
@@ -24,13 +24,7 @@ void InicioEjercicio::cargarfichero(const std::optional<std::string>& elegido) {
         estado_.ficherocargado = true;
         cargartexto(*elegido);
     }
-    dejarjuego();
-}
-
-void InicioEjercicio::dejarjuego() {
-    if (!estado_.modojuego) return;
-    juego_.finjuego();
-    estado_.modojuego = false;
+    dejarjuego(estado_, juego_);
 }
 
 void InicioEjercicio::ponerenvista(const std::string& texto) {

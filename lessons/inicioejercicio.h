@@ -5,10 +5,11 @@
 #include <string>
 
 #include "app/sessionstate.h"
+#include "explain/puertosexplicacion.h"
 #include "lessons/motorejercicio.h"
 
 // Puts an exercise in place for the engine: a built-in lesson or a text file.
-class InicioEjercicio {
+class InicioEjercicio : public ArranqueEjercicio {
   public:
     // ejercicioactivo belongs to the exercise window: true once an exercise has been started
     // since the explanation pages were last entered.
@@ -16,7 +17,7 @@ class InicioEjercicio {
                     bool& ejercicioactivo);
 
     // Starts the exercise of lesson n ("Iniciar" of the explanation pages).
-    void iniciarejercicio(std::int32_t n);
+    void iniciarejercicio(std::int32_t n) override;
 
     // Loads a text file as the exercise ("Repetir" of a text-file exercise calls it too).
     void cargartexto(const std::string& ruta);
@@ -26,7 +27,6 @@ class InicioEjercicio {
     void cargarfichero(const std::optional<std::string>& elegido);
 
   private:
-    void dejarjuego();
     void ponerenvista(const std::string& texto);
 
     SessionState& estado_;

@@ -67,6 +67,13 @@ class JuegoTeclas {
     virtual void finjuego() = 0;  // letters and shots vanish, the game timer stops
 };
 
+// Ends a game that owns the keyboard, so that typed characters are judged again.
+inline void dejarjuego(SessionState& estado, JuegoTeclas& juego) {
+    if (!estado.modojuego) return;
+    juego.finjuego();
+    estado.modojuego = false;
+}
+
 // The live statistics: recompute the score and show every figure.
 class Refresco {
   public:

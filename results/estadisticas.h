@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/sessionstate.h"
+#include "game/puertosjuego.h"
 #include "lessons/puertosmotor.h"
 
 // The eight figures of the live statistics window: the learner's (upper block) and the exercise's.
@@ -34,7 +35,7 @@ float calcularpuntuacion(std::int32_t aciertos, std::int32_t errores, std::int32
 Color colorpuntuacion(const std::string& texto, Color colorbien, Color colormal);
 
 // The live statistics: the score after every keystroke, keystrokes per second once a second.
-class Estadisticas : public Refresco {
+class Estadisticas : public Refresco, public FigurasActuales {
   public:
     Estadisticas(SessionState& estado, VistaEstadisticas& vista);
 
@@ -45,7 +46,7 @@ class Estadisticas : public Refresco {
     void Timer1Timer();
 
     // The exercise's four figures show "-" in black (a game has started).
-    void borraractuales();
+    void borraractuales() override;
 
   private:
     SessionState& estado_;

@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "carpetatemporal.h"
 #include "lessons/inicioejercicio.h"
 #include "lessons/motorejercicio.h"
 #include "profile/destinoperfil.h"
 #include "profile/profilestore.h"
 #include "profile/rutas.h"
 #include "results/estadisticas.h"
+#include "tests/comun/carpetatemporal.h"
 
 // Everything around the engine, held by hand: a view that keeps each character's colour,
 // a main window that gives the key back like the real one, a clock, a guide, a game, the real
@@ -128,7 +128,7 @@ struct Banco {
     Estadisticas estadisticas{estado, vistaestadisticas};
     FinalGrabado final;
     CarpetaTemporal carpeta;
-    ProfileStore almacen{(carpeta.ruta() / "perfiles.sqlite3").string()};
+    ProfileStore almacen{carpeta.fichero("perfiles.sqlite3")};
     AvisoGrabado aviso;
     DestinoPerfil destino{almacen, estado, aviso};
     MotorEjercicio motor{estado, {vista, principal, reloj, guia, juego, estadisticas, final, destino}};

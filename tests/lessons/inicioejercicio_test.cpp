@@ -3,18 +3,22 @@
 #include <gtest/gtest.h>
 
 #include "banco.h"
-#include "carpetatemporal.h"
 #include "lessons/catalogo.h"
+#include "tests/comun/carpetatemporal.h"
 
 namespace {
 
-// An exercise half typed, with the learner's totals and a running clock.
+// An exercise half typed, with the learner's totals, a running clock, a game on and the
+// learner's own size and colour for the next text.
 void amediohacer(Banco& b) {
     b.inicio.iniciarejercicio(1);
     b.teclear("asxf");
     b.estado.segundos = 9;
     b.estado.pulsaciones = 2.0f;
-    b.vista.foco = false;
+    b.estado.tamano = 14;
+    b.estado.colorfuente = rgb(10, 20, 30);
+    b.estado.modojuego = true;
+    b.ejercicioactivo = false;
 }
 
 void compruebareinicio(const Banco& b, const std::string& texto) {
@@ -37,11 +41,7 @@ void compruebareinicio(const Banco& b, const std::string& texto) {
 TEST(InicioEjercicio, unaleccionreiniciaelejercicioysaledeljuego) {
     Banco b;
     amediohacer(b);
-    b.estado.tamano = 14;
-    b.estado.colorfuente = rgb(10, 20, 30);
     b.estado.ficherocargado = true;
-    b.estado.modojuego = true;
-    b.ejercicioactivo = false;
 
     b.inicio.iniciarejercicio(2);
     compruebareinicio(b, textoleccion(2));
@@ -56,11 +56,8 @@ TEST(InicioEjercicio, unaleccionreiniciaelejercicioysaledeljuego) {
 TEST(InicioEjercicio, unficherodesdeeldialogo) {
     Banco b;
     amediohacer(b);
-    b.estado.tamano = 14;
-    b.estado.colorfuente = rgb(10, 20, 30);
-    b.estado.modojuego = true;
     CarpetaTemporal carpeta;
-    const std::string ruta = carpeta.fichero("texto.txt", "uno\r\ndos\r\n");
+    const std::string ruta = carpeta.escribir("texto.txt", "uno\r\ndos\r\n");
 
     b.inicio.cargarfichero(ruta);
     compruebareinicio(b, "uno dos ");
@@ -72,7 +69,6 @@ TEST(InicioEjercicio, unficherodesdeeldialogo) {
 TEST(InicioEjercicio, undialogocanceladonocambiaelejercicio) {
     Banco b;
     amediohacer(b);
-    b.estado.modojuego = true;
     b.inicio.cargarfichero(std::nullopt);
     EXPECT_EQ(b.vista.texto, textoleccion(1));
     EXPECT_EQ(b.motor.posicion(), 5);

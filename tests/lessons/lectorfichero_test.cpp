@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "carpetatemporal.h"
+#include "tests/comun/carpetatemporal.h"
 
 namespace {
 
@@ -37,29 +37,29 @@ TEST(LectorFichero, reglasdellector) {
     };
     CarpetaTemporal carpeta;
     for (const auto& c : casos)
-        EXPECT_EQ(leerfichero(carpeta.fichero("f.txt", c.bytes)), c.texto) << c.nombre;
+        EXPECT_EQ(leerfichero(carpeta.escribir("f.txt", c.bytes)), c.texto) << c.nombre;
 }
 
 TEST(LectorFichero, separatraslalineaquepasadediezmil) {
     CarpetaTemporal carpeta;
-    const std::string texto = leerfichero(carpeta.fichero("largo.txt", lineas(200, 60)));
+    const std::string texto = leerfichero(carpeta.escribir("largo.txt", lineas(200, 60)));
     EXPECT_EQ(texto.size(), 10004u);  // 164 lines of 60 characters and a space
     EXPECT_EQ(texto.substr(163 * 61), std::string(60, 'a' + 163 % 26) + " ");
 
     // The line that crosses 10,000 is still taken whole, up to 499 characters.
-    const std::string maslargo = leerfichero(carpeta.fichero("ancho.txt", lineas(30, 499)));
+    const std::string maslargo = leerfichero(carpeta.escribir("ancho.txt", lineas(30, 499)));
     EXPECT_EQ(maslargo.size(), 21u * 500);
 }
 
 TEST(LectorFichero, loquenosepuedeleerdatextovacio) {
     CarpetaTemporal carpeta;
-    EXPECT_EQ(leerfichero((carpeta.ruta() / "no-existe.txt").string()), "");
-    EXPECT_EQ(leerfichero(carpeta.ruta().string()), "");  // a directory
+    EXPECT_EQ(leerfichero(carpeta.fichero("no-existe.txt")), "");
+    EXPECT_EQ(leerfichero(carpeta.ruta()), "");  // a directory
     std::string binario =
         "\x7F"
         "ELF\x02\x01\x01";
     binario += std::string(64, '\0') + "\n\x90\x90\xC3";
-    EXPECT_EQ(leerfichero(carpeta.fichero("programa", binario)), "");
+    EXPECT_EQ(leerfichero(carpeta.escribir("programa", binario)), "");
 }
 
 }  // namespace

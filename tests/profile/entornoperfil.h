@@ -11,27 +11,7 @@
 #include "app/sessionstate.h"
 #include "profile/perfil.h"
 #include "profile/profilestore.h"
-
-// A fresh folder under the system's temporary folder, removed with all it holds.
-class CarpetaTemporal {
-  public:
-    CarpetaTemporal() {
-        std::string plantilla = (std::filesystem::temp_directory_path() / "teclario-XXXXXX").string();
-        ruta_ = ::mkdtemp(plantilla.data());
-    }
-    ~CarpetaTemporal() {
-        std::error_code ignorado;
-        std::filesystem::remove_all(ruta_, ignorado);
-    }
-    CarpetaTemporal(const CarpetaTemporal&) = delete;
-    CarpetaTemporal& operator=(const CarpetaTemporal&) = delete;
-
-    const std::string& ruta() const { return ruta_; }
-    std::string fichero(const std::string& nombre) const { return ruta_ + "/" + nombre; }
-
-  private:
-    std::string ruta_;
-};
+#include "tests/comun/carpetatemporal.h"
 
 // The main window's menu as a test sees it: it records the difficulty marks and the sound commands,
 // and each sound command does what the real one does to the state and the profile.
