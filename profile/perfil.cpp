@@ -19,16 +19,19 @@ constexpr Color azul = rgb(0x00, 0x00, 0xFF);
 constexpr Color rojo = rgb(0xFF, 0x00, 0x00);
 
 // Colours are stored as their 4 bytes, least significant first: red, green, blue, 0.
+std::array<unsigned char, 4> bytescolor(Color color) {
+    return {std::uint8_t(color), std::uint8_t(color >> 8), std::uint8_t(color >> 16),
+            std::uint8_t(color >> 24)};
+}
+
 void escribircolor(ProfileStore& almacen, std::string_view nombre, Color color) {
-    const std::array<unsigned char, 4> bytes = {std::uint8_t(color), std::uint8_t(color >> 8),
-                                                std::uint8_t(color >> 16), std::uint8_t(color >> 24)};
+    const auto bytes = bytescolor(color);
     almacen.WriteBinaryData(nombre, bytes.data(), int(bytes.size()));
 }
 
 // A missing colour keeps the current one; a shorter one replaces only its leading bytes.
 Color leercolor(ProfileStore& almacen, std::string_view nombre, Color actual) {
-    std::array<unsigned char, 4> bytes = {std::uint8_t(actual), std::uint8_t(actual >> 8),
-                                          std::uint8_t(actual >> 16), std::uint8_t(actual >> 24)};
+    auto bytes = bytescolor(actual);
     almacen.ReadBinaryData(nombre, bytes.data(), int(bytes.size()));
     return Color(bytes[0]) | Color(bytes[1]) << 8 | Color(bytes[2]) << 16 | Color(bytes[3]) << 24;
 }
