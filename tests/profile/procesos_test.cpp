@@ -26,6 +26,17 @@ std::string perfilcerrado(const CarpetaTemporal& carpeta) {
     return fichero;
 }
 
+// The profile as write number 0 leaves it (every figure and the lesson 0), so that a copy killed
+// before its first save commits leaves a profile that meets the check below.
+std::string perfilnumerado(const CarpetaTemporal& carpeta) {
+    const std::string fichero = perfilcerrado(carpeta);
+    ProfileStore almacen(fichero);
+    SessionState estado;
+    estado.usuario = "ana";
+    EXPECT_EQ(Perfil(almacen, estado).guardarprogreso().estado, Escritura::escrita);
+    return fichero;
+}
+
 // Writes results and progress without end; every figure of one write carries the same number, so
 // a reader can tell values that landed together.
 [[noreturn]] void escribirsinfin(const std::string& fichero, std::uint32_t semilla) {
@@ -64,7 +75,7 @@ void comprobarentero(const std::string& fichero) {
 
 TEST(Procesos, unacopiamuertamientrasescribenodejanadaamedias) {
     CarpetaTemporal carpeta;
-    const std::string fichero = perfilcerrado(carpeta);
+    const std::string fichero = perfilnumerado(carpeta);
     std::mt19937 azar(2024);
     std::uniform_int_distribution<int> espera_us(500, 40000);
     for (int vez = 0; vez < 60; ++vez) {

@@ -72,6 +72,23 @@ TEST(ProfileStore, cadalecturasegunlo_guardado) {
     }
 }
 
+// A text written by another tool may hold a NUL; the store gives the text up to it.
+TEST(ProfileStore, untextoconnulseleehastaelnul) {
+    EntornoPerfil e;
+    {
+        Transaccion t(e.almacen, Transaccion::escritura);
+        ASSERT_TRUE(e.almacen.OpenKey("k", true));
+        t.confirmar();
+    }
+    modificar(e.fichero,
+              "INSERT INTO valores (clave, nombre, plegado, tipo, datos) "
+              "SELECT id, CAST('v' AS BLOB), CAST('v' AS BLOB), 1, X'61620063' FROM claves");
+    ASSERT_EQ(consultar(e.fichero, "SELECT hex(datos) FROM valores"), "61620063");
+    Transaccion t(e.almacen, Transaccion::lectura);
+    ASSERT_TRUE(e.almacen.OpenKey("k", false));
+    EXPECT_EQ(e.almacen.ReadString("v"), "ab");
+}
+
 TEST(ProfileStore, nombressinatenderamayusculas) {
     EntornoPerfil e;
     const std::string tamano = a1252("Tamaño"), TAMANO = a1252("TAMAÑO");
