@@ -1,9 +1,65 @@
-#include <cstdio>
+#include <sys/socket.h>
+#include <unistd.h>
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QSocketNotifier>
+#include <QTranslator>
+#include <csignal>
+#include <cstdlib>
+#include <exception>
 
-// The windows are built on this core in the next stage; until then the program only says so.
-int main() {
-    std::puts(
-        "Teclario: the typing core, profile store and course content are built; "
-        "the windows come in the next stage.");
-    return 0;
+#include "app/ventanas/cuadros.h"
+#include "app/ventanas/formularios.h"
+#include "app/ventanas/principal.h"
+
+namespace {
+
+int senales[2] = {-1, -1};
+
+void alrecibirsenal(int) {
+    const char byte = 1;
+    [[maybe_unused]] const ssize_t escrito = ::write(senales[0], &byte, 1);
+}
+
+// SIGTERM, SIGHUP and SIGINT (a logout, a shutdown, Ctrl+C in a terminal) end the program at once:
+// nobody is there to answer the exit question, and nothing waits to be saved.
+void terminarconlassenales(QApplication& aplicacion) {
+    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, senales) != 0) return;
+    auto* aviso = new QSocketNotifier(senales[1], QSocketNotifier::Read, &aplicacion);
+    QObject::connect(aviso, &QSocketNotifier::activated, &aplicacion, [] {
+        char byte;
+        [[maybe_unused]] const ssize_t leido = ::read(senales[1], &byte, 1);
+        if (Form1) Form1->terminarprograma();
+    });
+    struct sigaction accion {};
+    accion.sa_handler = alrecibirsenal;
+    sigemptyset(&accion.sa_mask);
+    accion.sa_flags = SA_RESTART;
+    for (int senal : {SIGTERM, SIGHUP, SIGINT}) sigaction(senal, &accion, nullptr);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // The windows stand at exact places, which only X11 lets a program do: on Wayland, XWayland.
+    if (!std::getenv("QT_QPA_PLATFORM") && std::getenv("DISPLAY")) setenv("QT_QPA_PLATFORM", "xcb", 1);
+    QApplication aplicacion(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Teclario"));
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    // Standard buttons and dialogs in Spanish, whatever the system's language.
+    QTranslator traduccion;
+    if (traduccion.load(QStringLiteral("qtbase_es"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&traduccion);
+
+    terminarconlassenales(aplicacion);
+    int estado = 1;
+    try {
+        crearformularios();
+        estado = QApplication::exec();
+    } catch (const std::exception& error) {
+        avisar(QString::fromLocal8Bit(error.what()));
+    }
+    destruirformularios();
+    return estado;
 }

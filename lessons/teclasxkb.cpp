@@ -66,6 +66,7 @@ constexpr Correspondencia correspondencias[] = {
     {65, 32},   // space
     {66, 20},   // Caps Lock
     {94, 226},  // < >
+    {104, 13},  // keypad Enter: Enter
     {105, 17},  // right Ctrl
     {108, 18},  // Alt Gr
 };

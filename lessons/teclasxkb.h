@@ -9,5 +9,5 @@
 
 // The virtual-key code of the key at XKB keycode `keycode` on a 105-key Spanish keyboard:
 // every key of the guide's picture, both Shift, Ctrl and Alt keys, Caps Lock, Tab, Escape, the
-// two dead-accent keys and the < > key. Empty for every other key.
+// two dead-accent keys, the < > key and the keypad Enter (as Enter). Empty for every other key.
 std::optional<std::uint16_t> vkdesdexkb(std::uint32_t keycode);

@@ -1,0 +1,43 @@
+#include "app/mandosprincipal.h"
+
+#include "app/texto1252.h"
+#include "lessons/catalogo.h"
+
+void elegirleccion(SessionState& estado, CursoPrincipal& curso, std::int32_t n) {
+    estado.leccion = n;
+    curso.mostrarexplicacion(estado.leccion);
+    curso.darfocoejercicio();
+}
+
+void leccionsiguiente(SessionState& estado, CursoPrincipal& curso) {
+    if (estado.leccion >= numlecciones) return;
+    elegirleccion(estado, curso, estado.leccion + 1);
+}
+
+void leccionanterior(SessionState& estado, CursoPrincipal& curso) {
+    if (estado.leccion <= 1) return;
+    elegirleccion(estado, curso, estado.leccion - 1);
+}
+
+void elegirdificultad(SessionState& estado, MenuPreferencias& menu, DestinoPreferencias& preferencias,
+                      std::int32_t dificultad) {
+    estado.dificultad = dificultad;
+    menu.marcardificultad(dificultad);
+    preferencias.guardarpreferencias();
+}
+
+void conmutarvista(Conmutador& conmutador, VistaConmutable vista) {
+    const bool marca = conmutador.marcada(vista);
+    conmutador.mostrarventana(vista, !marca);
+    conmutador.marcar(vista, !marca);
+    conmutador.darfocoejercicio();
+}
+
+const std::string& pistavista(VistaConmutable vista, bool visible) {
+    static const std::string pistas[3][2] = {
+        {a1252("Muestra el teclado virtual"), a1252("Oculta el teclado virtual")},
+        {a1252("Muestra las estadisticas"), a1252("Oculta las estadisticas")},
+        {a1252("Muestra la posición de los dedos"), a1252("Oculta la posición de los dedos")},
+    };
+    return pistas[static_cast<int>(vista)][visible ? 1 : 0];
+}

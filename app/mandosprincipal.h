@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "app/preferencias.h"
+#include "app/sessionstate.h"
+#include "profile/perfil.h"
+
+// The main window's commands that decide something: lessons, difficulty and the three view
+// toggles. The window only turns menu clicks into these calls.
+
+// What the lesson commands move: the explanation pages in the exercise window, and its focus.
+class CursoPrincipal {
+  public:
+    virtual ~CursoPrincipal() = default;
+    virtual void mostrarexplicacion(std::int32_t leccion) = 0;
+    virtual void darfocoejercicio() = 0;
+};
+
+// "Lección N", "Avanza una lección" and "Retrocede una lección". None changes the difficulty,
+// stores anything or leaves the game.
+void elegirleccion(SessionState& estado, CursoPrincipal& curso, std::int32_t n);
+void leccionsiguiente(SessionState& estado, CursoPrincipal& curso);
+void leccionanterior(SessionState& estado, CursoPrincipal& curso);
+
+// The difficulty items: the chosen one is checked, the others cleared, and the choice stored.
+void elegirdificultad(SessionState& estado, MenuPreferencias& menu, DestinoPreferencias& preferencias,
+                      std::int32_t dificultad);
+
+// One of the three windows the "&Ver" menu shows and hides, with its menu item.
+enum class VistaConmutable { teclado, estadisticas, dedos };
+
+class Conmutador {
+  public:
+    virtual ~Conmutador() = default;
+    virtual bool marcada(VistaConmutable vista) const = 0;
+    virtual void marcar(VistaConmutable vista, bool marca) = 0;
+    virtual void mostrarventana(VistaConmutable vista, bool visible) = 0;
+    virtual void darfocoejercicio() = 0;
+};
+
+// The check mark decides, not the window's visibility: the windows' own close boxes clear it.
+void conmutarvista(Conmutador& conmutador, VistaConmutable vista);
+
+// The hint of the view's tool button, from the window's visibility (Windows-1252).
+const std::string& pistavista(VistaConmutable vista, bool visible);

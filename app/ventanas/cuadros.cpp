@@ -1,0 +1,22 @@
+#include "app/ventanas/cuadros.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+#include "app/textoqt.h"
+
+void avisar(const QString& texto) {
+    QMessageBox caja(QMessageBox::NoIcon, QApplication::applicationName(), texto, QMessageBox::Ok);
+    caja.exec();
+}
+
+void avisar1252(const std::string& texto) {
+    avisar(aqt(texto));
+}
+
+bool confirmarcierre() {
+    QMessageBox caja(QMessageBox::Question, QStringLiteral("Confirmación de cierre"),
+                     QStringLiteral("¿Seguro que deseas cerrar el programa?"),
+                     QMessageBox::Yes | QMessageBox::No);
+    return caja.exec() == QMessageBox::Yes;
+}

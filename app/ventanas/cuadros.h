@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QString>
+#include <string>
+
+// The message boxes of the program. Plain notices carry the application's title and an OK button.
+void avisar(const QString& texto);
+void avisar1252(const std::string& texto);  // a core message, Windows-1252
+
+// "¿Seguro que deseas cerrar el programa?", owned by no window: true for Yes.
+bool confirmarcierre();

@@ -1,0 +1,273 @@
+#include "app/ventanas/memoejercicio.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <algorithm>
+
+#include "app/textoqt.h"
+#include "app/ventanas/colorqt.h"
+
+namespace {
+
+constexpr int margen = 3;
+constexpr std::int32_t tamanodiseno = 8;  // the design font of the box, for a size of 0
+const char* const familia = "MS Sans Serif";
+
+bool mismoestilo(const EstiloLetra& a, const EstiloLetra& b) {
+    return a.negrita == b.negrita && a.cursiva == b.cursiva && a.subrayado == b.subrayado &&
+           a.tachado == b.tachado;
+}
+
+}  // namespace
+
+MemoEjercicio::MemoEjercicio(QWidget* padre) : QAbstractScrollArea(padre), fondo_(rgb(255, 255, 255)) {
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setFocusPolicy(Qt::ClickFocus);
+    setAttribute(Qt::WA_InputMethodEnabled);  // a dead key and a vowel arrive as one commit
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
+    viewport()->setCursor(Qt::IBeamCursor);
+    QTextOption opcion;
+    opcion.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    disposicion_.setTextOption(opcion);
+    disposicion_.setCacheEnabled(true);
+}
+
+bool MemoEjercicio::tienefoco() const {
+    return hasFocus();
+}
+
+void MemoEjercicio::darfoco() {
+    window()->activateWindow();
+    setFocus(Qt::OtherFocusReason);
+}
+
+void MemoEjercicio::recolorear(std::int32_t indice, Color color) {
+    if (indice < 0 || indice >= longitud()) return;
+    Letra& letra = letras_[static_cast<std::size_t>(indice)];
+    letra.color = color;
+    letra.subrayado = true;
+    viewport()->update(rectangulocaracter(indice));
+    cursor_ = indice + 1;
+    mostrarcursor();
+}
+
+void MemoEjercicio::borrar() {
+    texto_.clear();
+    letras_.clear();
+    cursor_ = 0;
+    sindisponer_ = true;
+    viewport()->update();
+}
+
+void MemoEjercicio::formatosiguiente(std::int32_t tamano, Color color) {
+    tamanosiguiente_ = tamano > 0 ? tamano : tamanodiseno;
+    colorsiguiente_ = color;
+}
+
+void MemoEjercicio::anadirparrafo(const std::string& texto) {
+    texto_ += aqt(texto);
+    letras_.resize(static_cast<std::size_t>(texto_.size()),
+                   Letra{colorsiguiente_, tamanosiguiente_, EstiloLetra{}, 0, false});
+    sindisponer_ = true;
+    viewport()->update();
+}
+
+void MemoEjercicio::cursoralprincipio() {
+    cursor_ = 0;
+    verticalScrollBar()->setValue(0);
+}
+
+std::int32_t MemoEjercicio::longitud() const {
+    return static_cast<std::int32_t>(letras_.size());
+}
+
+Color MemoEjercicio::colorcaracter(std::int32_t indice) const {
+    return letras_[static_cast<std::size_t>(indice)].color;
+}
+
+void MemoEjercicio::ponertamano(std::int32_t indice, std::int32_t tamano) {
+    Letra& letra = letras_[static_cast<std::size_t>(indice)];
+    if (letra.tamano == tamano) return;
+    letra.tamano = tamano > 0 ? tamano : tamanodiseno;
+    sindisponer_ = true;
+    viewport()->update();
+}
+
+void MemoEjercicio::ponerestilo(std::int32_t indice, EstiloLetra estilo) {
+    Letra& letra = letras_[static_cast<std::size_t>(indice)];
+    if (mismoestilo(letra.estilo, estilo)) return;
+    letra.estilo = estilo;
+    sindisponer_ = true;
+    viewport()->update();
+}
+
+void MemoEjercicio::ponerjuego(std::int32_t indice, std::uint8_t juego) {
+    letras_[static_cast<std::size_t>(indice)].juego = juego;
+}
+
+void MemoEjercicio::ponercolor(std::int32_t indice, Color color) {
+    Letra& letra = letras_[static_cast<std::size_t>(indice)];
+    if (letra.color == color) return;
+    letra.color = color;
+    viewport()->update(rectangulocaracter(indice));
+}
+
+std::int32_t MemoEjercicio::puntoinsercion() const {
+    return cursor_;
+}
+
+void MemoEjercicio::ponerpuntoinsercion(std::int32_t punto) {
+    cursor_ = std::clamp(punto, 0, longitud());
+}
+
+void MemoEjercicio::ponerfondo(Color color) {
+    fondo_ = color;
+    viewport()->update();
+}
+
+QRect MemoEjercicio::rectangulocaracter(std::int32_t indice) {
+    asegurardisposicion();
+    const QTextLine linea = disposicion_.lineForTextPosition(indice);
+    if (!linea.isValid()) return {};
+    const qreal x1 = linea.cursorToX(indice);
+    const qreal x2 = linea.cursorToX(indice + 1);
+    // A little to either side for italic overhang and antialiased edges; the neighbours drawn
+    // inside that strip come out the same.
+    const QRectF rectangulo(std::min(x1, x2) - 2, linea.y(), std::abs(x2 - x1) + 4, linea.height());
+    return rectangulo.translated(margen, margen - verticalScrollBar()->value()).toAlignedRect();
+}
+
+void MemoEjercicio::paintEvent(QPaintEvent* evento) {
+    asegurardisposicion();
+    QPainter pintor(viewport());
+    const QRect recorte = evento->rect();
+    pintor.fillRect(recorte, colorqt(fondo_));
+    const int arriba = verticalScrollBar()->value() - margen;
+    for (int i = 0; i < disposicion_.lineCount(); ++i) {
+        const QTextLine linea = disposicion_.lineAt(i);
+        const int y = static_cast<int>(linea.y()) - arriba;
+        if (y + linea.height() < recorte.top()) continue;
+        if (y > recorte.bottom()) break;
+        pintarlinea(pintor, linea, recorte);
+    }
+}
+
+// Draws the part of one line that lies in `recorte`, one stretch of equal colour and underline
+// at a time: the glyphs come from the one layout, the colour from the character.
+void MemoEjercicio::pintarlinea(QPainter& pintor, const QTextLine& linea, const QRect& recorte) {
+    const QPointF origen(margen, margen - verticalScrollBar()->value());
+    const int inicio = linea.textStart();
+    const int fin = inicio + linea.textLength();
+    int desde = std::max(inicio, linea.xToCursor(recorte.left() - origen.x()) - 1);
+    const int hasta = std::min(fin, linea.xToCursor(recorte.right() - origen.x()) + 2);
+    const QRectF filadelinea(0, linea.y(), 0, linea.height());
+    while (desde < hasta) {
+        const Letra& primera = letras_[static_cast<std::size_t>(desde)];
+        int tramo = desde + 1;
+        while (tramo < hasta && letras_[static_cast<std::size_t>(tramo)].color == primera.color &&
+               letras_[static_cast<std::size_t>(tramo)].subrayado == primera.subrayado)
+            ++tramo;
+        const qreal x1 = linea.cursorToX(desde);
+        const qreal x2 = linea.cursorToX(tramo);
+        const QRect caja = QRectF(x1, linea.y(), x2 - x1, linea.height()).translated(origen).toAlignedRect();
+        const QRect visible = caja.intersected(recorte);
+        if (!visible.isEmpty()) {
+            pintor.setClipRect(visible);
+            pintor.setPen(colorqt(primera.color));
+            linea.draw(&pintor, origen);
+            if (primera.subrayado) {
+                const QFontMetricsF medidas(fuentede(primera));
+                const qreal y = origen.y() + linea.y() + linea.ascent() + medidas.underlinePos();
+                pintor.fillRect(QRectF(origen.x() + x1, y, x2 - x1, std::max<qreal>(1, medidas.lineWidth())),
+                                colorqt(primera.color));
+            }
+        }
+        desde = tramo;
+    }
+    pintor.setClipping(false);
+}
+
+void MemoEjercicio::resizeEvent(QResizeEvent* evento) {
+    QAbstractScrollArea::resizeEvent(evento);
+    sindisponer_ = true;
+    asegurardisposicion();
+}
+
+void MemoEjercicio::scrollContentsBy(int, int) {
+    viewport()->update();
+}
+
+void MemoEjercicio::mousePressEvent(QMouseEvent* evento) {
+    evento->accept();
+    emit pulsado();
+}
+
+QFont MemoEjercicio::fuentede(const Letra& letra) const {
+    QFont fuente(familia);
+    fuente.setPointSize(letra.tamano);
+    fuente.setBold(letra.estilo.negrita);
+    fuente.setItalic(letra.estilo.cursiva);
+    fuente.setUnderline(letra.estilo.subrayado);
+    fuente.setStrikeOut(letra.estilo.tachado);
+    return fuente;
+}
+
+void MemoEjercicio::asegurardisposicion() {
+    if (sindisponer_) disponer();
+}
+
+void MemoEjercicio::disponer() {
+    sindisponer_ = false;
+    QList<QTextLayout::FormatRange> formatos;
+    for (std::size_t i = 0; i < letras_.size();) {
+        std::size_t j = i + 1;
+        while (j < letras_.size() && letras_[j].tamano == letras_[i].tamano &&
+               mismoestilo(letras_[j].estilo, letras_[i].estilo))
+            ++j;
+        QTextCharFormat formato;
+        formato.setFont(fuentede(letras_[i]));
+        formatos.append({static_cast<int>(i), static_cast<int>(j - i), formato});
+        i = j;
+    }
+    disposicion_.clearLayout();
+    disposicion_.setText(texto_);
+    disposicion_.setFont(fuentede(Letra{0, tamanosiguiente_, EstiloLetra{}, 0, false}));
+    disposicion_.setFormats(formatos);
+    const qreal ancho = std::max(1, viewport()->width() - 2 * margen);
+    qreal y = 0;
+    disposicion_.beginLayout();
+    for (QTextLine linea = disposicion_.createLine(); linea.isValid(); linea = disposicion_.createLine()) {
+        linea.setLineWidth(ancho);
+        linea.setPosition(QPointF(0, y));
+        y += linea.height();
+    }
+    disposicion_.endLayout();
+    altototal_ = static_cast<int>(std::ceil(y));
+    ajustardesplazamiento();
+}
+
+void MemoEjercicio::ajustardesplazamiento() {
+    QScrollBar* barra = verticalScrollBar();
+    const int visible = viewport()->height();
+    barra->setRange(0, std::max(0, altototal_ + 2 * margen - visible));
+    barra->setPageStep(visible);
+    barra->setSingleStep(
+        QFontMetrics(fuentede(Letra{0, tamanosiguiente_, EstiloLetra{}, 0, false})).height());
+}
+
+// Keeps the line of the next character to type inside the view.
+void MemoEjercicio::mostrarcursor() {
+    if (letras_.empty()) return;
+    asegurardisposicion();
+    const QTextLine linea = disposicion_.lineForTextPosition(std::min(cursor_, longitud() - 1));
+    if (!linea.isValid()) return;
+    QScrollBar* barra = verticalScrollBar();
+    const int arriba = static_cast<int>(linea.y());
+    const int abajo = static_cast<int>(std::ceil(linea.y() + linea.height())) + 2 * margen;
+    if (arriba < barra->value())
+        barra->setValue(arriba);
+    else if (abajo > barra->value() + viewport()->height())
+        barra->setValue(abajo - viewport()->height());
+}

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <QAbstractScrollArea>
+#include <QTextLayout>
+#include <cstdint>
+#include <vector>
+
+#include "app/formato.h"
+#include "lessons/puertosmotor.h"
+
+// The exercise text Memo1: read-only, word-wrapped, with a vertical scroll bar. The text is one
+// paragraph of up to 10,500 characters, laid out once; every character keeps its own colour,
+// underline, size, style and character set. A judged key changes one character and repaints only
+// its rectangle, so a keystroke costs the same at the start of a long text as of a short one.
+// A change of size or style lays the text out again once; a change of colour never does.
+class MemoEjercicio : public QAbstractScrollArea, public VistaEjercicio, public VistaFormato {
+    Q_OBJECT
+
+  public:
+    explicit MemoEjercicio(QWidget* padre);
+
+    // What the typing engine needs.
+    bool tienefoco() const override;
+    void darfoco() override;
+    void recolorear(std::int32_t indice, Color color) override;
+    void borrar() override;
+    void formatosiguiente(std::int32_t tamano, Color color) override;
+    void anadirparrafo(const std::string& texto) override;
+    void cursoralprincipio() override;
+
+    // What the display settings need.
+    std::int32_t longitud() const override;
+    Color colorcaracter(std::int32_t indice) const override;
+    void ponertamano(std::int32_t indice, std::int32_t tamano) override;
+    void ponerestilo(std::int32_t indice, EstiloLetra estilo) override;
+    void ponerjuego(std::int32_t indice, std::uint8_t juego) override;
+    void ponercolor(std::int32_t indice, Color color) override;
+    std::int32_t puntoinsercion() const override;
+    void ponerpuntoinsercion(std::int32_t punto) override;
+    void ponerfondo(Color color) override;
+
+    // Where character i is drawn, in viewport coordinates (empty when it is not laid out).
+    QRect rectangulocaracter(std::int32_t indice);
+    bool subrayado(std::int32_t indice) const { return letras_[static_cast<std::size_t>(indice)].subrayado; }
+
+  signals:
+    void pulsado();  // a mouse button went down on the text: Memo1MouseDown
+
+  protected:
+    void paintEvent(QPaintEvent* evento) override;
+    void resizeEvent(QResizeEvent* evento) override;
+    void scrollContentsBy(int dx, int dy) override;
+    void mousePressEvent(QMouseEvent* evento) override;
+
+  private:
+    struct Letra {
+        Color color;
+        std::int32_t tamano;
+        EstiloLetra estilo;
+        std::uint8_t juego;
+        bool subrayado;
+    };
+
+    QFont fuentede(const Letra& letra) const;
+    void disponer();  // lays the text out again when a size or style changed
+    void asegurardisposicion();
+    void ajustardesplazamiento();
+    void mostrarcursor();
+    void pintarlinea(QPainter& pintor, const QTextLine& linea, const QRect& recorte);
+
+    QString texto_;
+    std::vector<Letra> letras_;
+    QTextLayout disposicion_;
+    bool sindisponer_ = true;
+    int altototal_ = 0;
+    std::int32_t cursor_ = 0;
+    std::int32_t tamanosiguiente_ = 8;
+    Color colorsiguiente_ = 0;
+    Color fondo_;
+};

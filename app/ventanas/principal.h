@@ -1,0 +1,128 @@
+#pragma once
+
+#include <QMainWindow>
+#include <array>
+#include <memory>
+#include <optional>
+
+#include "app/formato.h"
+#include "app/mandosprincipal.h"
+#include "app/sessionstate.h"
+#include "app/sonidos.h"
+#include "app/ventanas/dialogosformato.h"
+#include "app/ventanas/reproductorqt.h"
+#include "app/ventanas/teclasqt.h"
+#include "lessons/puertosmotor.h"
+#include "profile/destinoperfil.h"
+#include "profile/perfil.h"
+#include "profile/profilestore.h"
+
+class QAction;
+class QMenu;
+class QToolButton;
+
+// The main window: a strip across the top of the screen with the menu bar and the tool bar. It
+// holds the session state for the whole run and receives every typed key, which it sounds and
+// hands to the exercise window. Commands hand over to the window or core part that owns the work.
+class TForm1 : public QMainWindow,
+               public VentanaPrincipal,
+               public ReceptorTeclas,
+               public MenuPreferencias,
+               public VistaSonido,
+               public AvisoPerfil,
+               public CursoPrincipal,
+               public Conmutador {
+    Q_OBJECT
+
+  public:
+    TForm1();
+    ~TForm1() override;
+
+    static constexpr int altocreacion = 150;
+    static constexpr int alto = 80;
+
+    SessionState estado;
+    ProfileStore almacen;
+    DestinoPerfil destino;
+    ReproductorQt reproductor;
+    ModosSonido sonidos;
+
+    // The font and colour commands; the exercise text they work on exists once Form2 does.
+    Formato& formato();
+    std::string ficheroelegido() const;  // the file last chosen in dialogoabrir
+
+    // VentanaPrincipal and the keyboard handlers.
+    void darfoco() override;
+    void FormKeyPress(char& key) override;
+    void FormKeyDown(std::uint16_t& key, std::uint8_t shift);
+    void FormKeyUp(std::uint16_t& key, std::uint8_t shift);
+    void KeyPress(char& key) override { FormKeyPress(key); }
+    void KeyDown(std::uint16_t& key, std::uint8_t shift) override { FormKeyDown(key, shift); }
+    void KeyUp(std::uint16_t& key, std::uint8_t shift) override { FormKeyUp(key, shift); }
+
+    // MenuPreferencias: what a sign-in sets in the menus.
+    void marcardificultad(std::int32_t dificultad) override;
+    void Activar1Click() override;
+    void Desactivar1Click() override;
+    void Desactivar2Click() override;
+
+    // VistaSonido.
+    void marcar(MandoSonido mando, bool marcado) override;
+    void verboton(BotonSonido boton, bool visible) override;
+
+    // AvisoPerfil: a store failure, in the error box.
+    void mostrarerror(const std::string& mensaje) override;
+
+    // CursoPrincipal.
+    void mostrarexplicacion(std::int32_t leccion) override;
+    void darfocoejercicio() override;
+
+    // Conmutador: the "&Ver" items and their windows.
+    bool marcada(VistaConmutable vista) const override;
+    void marcar(VistaConmutable vista, bool marca) override;
+    void mostrarventana(VistaConmutable vista, bool visible) override;
+
+    void terminarprograma();
+    void salirconconfirmacion();  // "Salir", SpeedButton4 and the close box
+
+    // The menu tree, by the names of its items.
+    QMenu *A1, *Ver1, *formatomenu, *Difcultad1, *Estadsticas1, *Sonido1, *Lecciones1, *Juegos1, *Ayuda1;
+    QAction *cambiar, *nuevousuario, *CargarFichero1, *Salir1;
+    QAction *verteclado, *verestadisticas, *verdedos;
+    QAction *fpanel, *calorpanel, *colorcorrecta, *colorincorrecta;
+    QAction *Fcil1, *Normal1, *Difcil1;
+    QAction *Relativaacadaleccin1, *Globales1;
+    QAction *Activar1, *Desactivar1, *Desactivar2;
+    std::array<QAction*, 20> Leccin{};  // Leccin11 ... Leccin201
+    QAction* Misiles1;
+    QAction *ayudaonline, *acercade;
+
+    // SpeedButton1 ... SpeedButton17 by number; 14 does not exist.
+    std::array<QToolButton*, 18> SpeedButton{};
+
+  protected:
+    void keyPressEvent(QKeyEvent* evento) override;
+    void keyReleaseEvent(QKeyEvent* evento) override;
+    void inputMethodEvent(QInputMethodEvent* evento) override;
+    QVariant inputMethodQuery(Qt::InputMethodQuery consulta) const override;
+    void closeEvent(QCloseEvent* evento) override;
+    void resizeEvent(QResizeEvent* evento) override;
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+  private:
+    void crearmenus();
+    void crearbotones();
+    QAction* accion(QMenu* menu, const char* texto, bool marcable = false, bool marcado = false);
+    QToolButton* boton(int numero, int x, int ancho, const char* dibujo, const char* pista);
+    QAction* accionde(VistaConmutable vista) const;
+    QWidget* ventanade(VistaConmutable vista) const;
+    void mostrarleccion(std::int32_t n);  // the lesson statistics window; a store failure in the error box
+    void CargarFichero1Click();
+    void nuevousuarioClick();
+    void cambiarClick();
+
+    DialogoFuenteQt dialogofuente;
+    SelectorColorQt dialogocolor, dialogocolorcorrecta, dialogocolorincorrecta;
+    std::optional<Formato> formato_;
+    QString ficheroelegido_;
+};

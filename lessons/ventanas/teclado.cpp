@@ -1,0 +1,75 @@
+#include "lessons/ventanas/teclado.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QSvgRenderer>
+
+#include "app/textoqt.h"
+#include "app/ventanas/formularios.h"
+#include "app/ventanas/panel.h"
+#include "app/ventanas/principal.h"
+#include "lessons/ventanas/marca.h"
+
+TForm3::TForm3() : QWidget(nullptr, Qt::Tool) {
+    setWindowTitle(QStringLiteral("Teclado virtual"));
+    setFixedSize(ancho, alto);
+    // Image2: the 413 x 145 drawing unscaled in its frame; the client area shows its top left.
+    auto* Image2 = new QLabel(this);
+    QPixmap dibujo(413, 145);
+    dibujo.fill(Qt::white);
+    QPainter pintor(&dibujo);
+    QSvgRenderer(QStringLiteral(":/imagenes/teclado.svg")).render(&pintor, QRectF(0, 0, 413, 145));
+    pintor.end();
+    Image2->setPixmap(dibujo);
+    Image2->setGeometry(0, 0, 412, 153);
+    Image2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    QFont fuente(QStringLiteral("MS Sans Serif"));
+    fuente.setPointSize(8);
+    fuente.setBold(true);
+    for (const Rotulo& rotulo : rotulos()) {
+        auto* label = new QLabel(aqt(rotulo.minuscula), this);
+        label->setObjectName(QStringLiteral("Label%1").arg(rotulo.etiqueta));
+        label->setFont(fuente);
+        label->setAttribute(Qt::WA_TranslucentBackground);
+        label->move(rotulo.posicion.left, rotulo.posicion.top);
+        label->adjustSize();
+        etiquetas_[static_cast<std::size_t>(rotulo.etiqueta)] = label;
+    }
+    Shape1 = new Marca(this, Marca::Forma::redondeada, colorinicialtecla);
+    Shape1->raise();
+    move(0, Form2->height() + Form1->height());
+}
+
+void TForm3::colocarmarca(std::int32_t left, std::int32_t top, std::int32_t ancho, std::int32_t alto) {
+    Shape1->setGeometry(left, top, ancho, alto);
+}
+
+void TForm3::mostrarmarca() {
+    Shape1->show();
+}
+
+void TForm3::ocultarmarca() {
+    Shape1->hide();
+}
+
+void TForm3::rellenarmarca(Color color) {
+    Shape1->rellenar(color);
+}
+
+void TForm3::ponerrotulo(std::int32_t numero, const std::string& texto) {
+    QLabel* label = etiqueta(numero);
+    label->setText(aqt(texto));
+    label->adjustSize();
+}
+
+void TForm3::closeEvent(QCloseEvent* evento) {
+    evento->ignore();
+    hide();
+    Form1->marcar(VistaConmutable::teclado, false);
+}
+
+void TForm3::keyPressEvent(QKeyEvent* evento) {
+    entregaralprincipal(*evento);
+}

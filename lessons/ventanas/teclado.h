@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QWidget>
+#include <array>
+
+#include "lessons/guiateclas.h"
+
+class QLabel;
+class Marca;
+
+// The virtual keyboard window: the keyboard picture, the 45 caption labels and the key mark.
+class TForm3 : public QWidget, public VistaTeclado {
+    Q_OBJECT
+
+  public:
+    TForm3();
+
+    static constexpr int ancho = 411;
+    static constexpr int alto = 143;
+
+    void colocarmarca(std::int32_t left, std::int32_t top, std::int32_t ancho, std::int32_t alto) override;
+    void mostrarmarca() override;
+    void ocultarmarca() override;
+    void rellenarmarca(Color color) override;
+    void ponerrotulo(std::int32_t etiqueta, const std::string& texto) override;
+
+    QLabel* etiqueta(std::int32_t numero) const { return etiquetas_[static_cast<std::size_t>(numero)]; }
+    Marca* Shape1;
+
+  protected:
+    void closeEvent(QCloseEvent* evento) override;
+    void keyPressEvent(QKeyEvent* evento) override;
+
+  private:
+    std::array<QLabel*, numrotulos + 1> etiquetas_{};  // Label1 ... Label45 by number
+};

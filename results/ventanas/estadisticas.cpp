@@ -1,0 +1,115 @@
+#include "results/ventanas/estadisticas.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QScreen>
+#include <QSvgRenderer>
+
+#include "app/textoqt.h"
+#include "app/ventanas/colorqt.h"
+#include "app/ventanas/formularios.h"
+#include "app/ventanas/panel.h"
+#include "app/ventanas/principal.h"
+
+namespace {
+
+struct Rotulo {
+    const char* nombre;
+    int left, top;
+    const char* texto;
+};
+
+// Captions as the window shows them, trailing spaces included.
+const Rotulo rotulosfijos[] = {
+    {"Label5", 72, 80, "Aciertos :"},
+    {"Label2", 72, 96, "Errores : "},
+    {"Label3", 72, 112, "Pulsaciones/Segundo :"},
+    {"Label4", 72, 128, "Puntuación :"},
+    {"Label1", 72, 184, "Aciertos : "},
+    {"Label6", 72, 200, "Errores :"},
+    {"Label7", 72, 216, "Pulsaciones/Segundo :"},
+    {"Label8", 72, 232, "Puntuación :"},
+};
+
+struct Valor {
+    Figura figura;
+    const char* nombre;
+    int left, top;
+};
+
+const Valor valores[] = {
+    {Figura::egaciertos, "egaciertos", 123, 80},        {Figura::egerrores, "egerrores", 123, 96},
+    {Figura::egpulsaciones, "egpulsaciones", 192, 112}, {Figura::egpuntuacion, "egpuntuacion", 139, 129},
+    {Figura::eaaciertos, "eaaciertos", 128, 184},       {Figura::eaerrores, "eaerrores", 120, 200},
+    {Figura::eapulsaciones, "eapulsaciones", 192, 216}, {Figura::eapuntuacion, "eapuntuacion", 136, 232},
+};
+
+}  // namespace
+
+TForm5::TForm5() : QWidget(nullptr, Qt::Tool), estadisticas(Form1->estado, *this) {
+    setWindowTitle(QStringLiteral("Estadísticas"));
+    QFont fuente(QStringLiteral("MS Sans Serif"));
+    fuente.setPointSize(8);
+    setFont(fuente);
+    for (const Rotulo& r : rotulosfijos) {
+        auto* label = new QLabel(QString::fromUtf8(r.texto), this);
+        label->setObjectName(QString::fromLatin1(r.nombre));
+        label->move(r.left, r.top);
+        label->adjustSize();
+    }
+    for (const Valor& v : valores) {
+        auto* label = new QLabel(this);
+        label->setObjectName(QString::fromLatin1(v.nombre));
+        label->move(v.left, v.top);
+        valores_[static_cast<std::size_t>(v.figura)] = label;
+    }
+    Timer1.setInterval(1000);
+    connect(&Timer1, &QTimer::timeout, this, [this] { estadisticas.Timer1Timer(); });
+
+    const int pantalla = QApplication::primaryScreen()->geometry().width();
+    setGeometry(pantalla - ancho - 4, Form2->y(), ancho, Form2->height());
+    estadisticas.actualizarestadisticas();
+}
+
+void TForm5::arrancar() {
+    if (!Timer1.isActive()) Timer1.start();
+}
+
+void TForm5::parar() {
+    Timer1.stop();
+}
+
+void TForm5::ponertexto(Figura figura, const std::string& texto) {
+    QLabel* label = valor(figura);
+    label->setText(aqt(texto));
+    label->adjustSize();
+}
+
+void TForm5::ponercolor(Figura figura, Color color) {
+    QPalette paleta = valor(figura)->palette();
+    paleta.setColor(QPalette::WindowText, colorqt(color));
+    valor(figura)->setPalette(paleta);
+}
+
+void TForm5::paintEvent(QPaintEvent*) {
+    QPainter pintor(this);
+    pintor.fillRect(rect(), Qt::white);
+    QSvgRenderer(QStringLiteral(":/imagenes/fondoestadisticas.svg")).render(&pintor, QRectF(0, 0, 241, 281));
+}
+
+void TForm5::resizeEvent(QResizeEvent* evento) {
+    QWidget::resizeEvent(evento);
+    if (height() != altoredimensionado) resize(width(), altoredimensionado);
+}
+
+void TForm5::closeEvent(QCloseEvent* evento) {
+    evento->ignore();
+    hide();
+    Form1->marcar(VistaConmutable::estadisticas, false);
+}
+
+void TForm5::keyPressEvent(QKeyEvent* evento) {
+    entregaralprincipal(*evento);
+}
