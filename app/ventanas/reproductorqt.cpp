@@ -22,6 +22,7 @@ void ReproductorQt::cargar() {
 }
 
 void ReproductorQt::reproducir(std::string_view clip) {
+    emit pedido(QString::fromLatin1(clip.data(), static_cast<qsizetype>(clip.size())));
     const auto encontrado = clips_.find(clip);
     if (encontrado == clips_.end()) return;
     if (sonando_) sonando_->stop();

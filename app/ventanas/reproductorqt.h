@@ -24,6 +24,9 @@ class ReproductorQt : public QObject, public ReproductorClips {
     bool preparado() const { return !clips_.empty(); }
     void reproducir(std::string_view clip) override;
 
+  signals:
+    void pedido(const QString& clip);  // every clip asked for, played or skipped
+
   private:
     void cargar();
 

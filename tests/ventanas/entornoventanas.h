@@ -1,0 +1,61 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <stdlib.h>
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+#include "app/ventanas/formularios.h"
+#include "comun/carpetatemporal.h"
+
+inline void PrintTo(const QString& texto, std::ostream* salida) {
+    *salida << '"' << texto.toStdString() << '"';
+}
+
+// Every window of the program on the offscreen platform, with a fresh profile folder; they are
+// destroyed after each test.
+class EntornoVentanas : public testing::Test {
+  protected:
+    void SetUp() override {
+        setenv("XDG_DATA_HOME", carpeta.ruta().c_str(), 1);
+        crearformularios();
+        QApplication::processEvents();
+    }
+    void TearDown() override { destruirformularios(); }
+
+    // Answers the next message box with the button whose text is `boton` and gives the texts it
+    // showed: its title, its text and the texts of its buttons, in that order.
+    struct Cuadro {
+        QString titulo, texto;
+        QStringList botones;
+    };
+    Cuadro responder(const QString& boton, const std::function<void()>& accion) {
+        Cuadro visto;
+        bool respondido = false;
+        std::function<void()> buscar;
+        buscar = [&] {
+            auto* caja = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!caja) {
+                QTimer::singleShot(10, buscar);
+                return;
+            }
+            visto.titulo = caja->windowTitle();
+            visto.texto = caja->text();
+            for (QAbstractButton* b : caja->buttons()) visto.botones << b->text().remove(QLatin1Char('&'));
+            for (QAbstractButton* b : caja->buttons())
+                if (b->text().remove(QLatin1Char('&')) == boton) b->click();
+            respondido = true;
+        };
+        QTimer::singleShot(0, buscar);
+        accion();
+        EXPECT_TRUE(respondido) << "no message box came up";
+        return visto;
+    }
+
+    CarpetaTemporal carpeta;
+};
