@@ -6,6 +6,8 @@
 
 #include <array>
 #include <charconv>
+#include <cstdint>
+#include <limits>
 #include <optional>
 #include <stdexcept>
 
@@ -61,7 +63,7 @@ std::optional<std::array<unsigned char, N>> desdehex(std::string_view texto) {
 }
 
 struct FormaCifrada {
-    int iteraciones;
+    std::uint64_t iteraciones;
     std::array<unsigned char, largosal> sal;
     Derivada derivada;
 };
@@ -71,9 +73,13 @@ std::optional<FormaCifrada> analizar(std::string_view guardada) {
     const auto dolar1 = resto.find('$');
     if (dolar1 == std::string_view::npos) return std::nullopt;
     const std::string_view cuenta = resto.substr(0, dolar1);
-    int iteraciones = 0;
+    std::uint64_t iteraciones = 0;
     const auto [fin, error] = std::from_chars(cuenta.data(), cuenta.data() + cuenta.size(), iteraciones);
-    if (error != std::errc() || fin != cuenta.data() + cuenta.size() || iteraciones < 1) return std::nullopt;
+    if (error == std::errc::result_out_of_range)
+        iteraciones = std::numeric_limits<std::uint64_t>::max();  // digits without end: far too many
+    else if (error != std::errc())
+        return std::nullopt;
+    if (fin != cuenta.data() + cuenta.size() || iteraciones < 1) return std::nullopt;
     resto.remove_prefix(dolar1 + 1);
     const auto dolar2 = resto.find('$');
     if (dolar2 == std::string_view::npos) return std::nullopt;
@@ -97,13 +103,24 @@ std::string cifrarclave(std::string_view minusculas) {
            ahex(derivada.data(), derivada.size());
 }
 
-bool comprobarclave(std::string_view guardada, std::string_view minusculas) {
-    if (guardada.empty()) return false;
+Cotejo comprobarclave(std::string_view guardada, std::string_view minusculas) {
+    if (guardada.empty()) return Cotejo::distinta;
     if (!esformacifrada(guardada))
         return guardada.size() == minusculas.size() &&
-               CRYPTO_memcmp(guardada.data(), minusculas.data(), guardada.size()) == 0;
+                       CRYPTO_memcmp(guardada.data(), minusculas.data(), guardada.size()) == 0
+                   ? Cotejo::coincide
+                   : Cotejo::distinta;
     const auto forma = analizar(guardada);
-    if (!forma) return false;
-    const Derivada derivada = derivar(minusculas, forma->sal.data(), forma->sal.size(), forma->iteraciones);
-    return CRYPTO_memcmp(derivada.data(), forma->derivada.data(), derivada.size()) == 0;
+    if (!forma) return Cotejo::distinta;
+    if (forma->iteraciones > maximoiteraciones) return Cotejo::danada;
+    const Derivada derivada =
+        derivar(minusculas, forma->sal.data(), forma->sal.size(), int(forma->iteraciones));
+    return CRYPTO_memcmp(derivada.data(), forma->derivada.data(), derivada.size()) == 0 ? Cotejo::coincide
+                                                                                        : Cotejo::distinta;
+}
+
+bool clavedesfasada(std::string_view guardada) {
+    if (!esformacifrada(guardada)) return true;
+    const auto forma = analizar(guardada);
+    return forma && forma->iteraciones < std::uint64_t(iteracionesclave);
 }

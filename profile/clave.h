@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -12,12 +13,23 @@
 
 constexpr int iteracionesclave = 100000;
 
+// No count this system writes comes near it. A stored count above it is a damaged value: deriving
+// with the largest one would hold a sign-in for about half an hour.
+constexpr std::uint64_t maximoiteraciones = 10000000;
+
 // A new hashed form with a fresh random salt. Throws std::runtime_error, with the message the
 // window shows, when no secure random bytes can be had.
 std::string cifrarclave(std::string_view minusculas);
 
 bool esformacifrada(std::string_view guardada);
 
+enum class Cotejo { coincide, distinta, danada };
+
 // Whether the password matches the stored form, compared in constant time. A hashed form that
-// cannot be parsed matches nothing, and so does an empty stored text.
-bool comprobarclave(std::string_view guardada, std::string_view minusculas);
+// cannot be parsed matches nothing, and so does an empty stored text; one whose count is above
+// maximoiteraciones is damaged, and no key is derived from it.
+Cotejo comprobarclave(std::string_view guardada, std::string_view minusculas);
+
+// Whether a stored form that matched is to be replaced by today's hashed form: the plain form, and a
+// hashed one with fewer iterations than iteracionesclave.
+bool clavedesfasada(std::string_view guardada);

@@ -1,6 +1,7 @@
 #include "profile/perfil.h"
 
 #include <array>
+#include <optional>
 
 #include "app/texto1252.h"
 #include "profile/clave.h"
@@ -99,33 +100,49 @@ Resultado<Alta> Perfil::crearperfil(std::string_view nombre, std::string_view cl
     }
 }
 
+std::optional<std::string> Perfil::leerclave(std::string_view nombre) {
+    ProfileStore::Transaccion transaccion(almacen_, ProfileStore::Transaccion::lectura);
+    if (!almacen_.OpenKey(rutausuario(nombre), false)) return std::nullopt;
+    return almacen_.ReadString("clave");
+}
+
 Resultado<Acceso> Perfil::leerperfil(std::string_view nombre, std::string_view clave,
                                      MenuPreferencias& menu) {
     if (!nombreusuariovalido(nombre)) return {Acceso::rechazado, {}};
+    const std::string minusculas = minusculas1252(clave);
     Leido l{};
     try {
-        // Taking the write lock at once keeps the upgrade of a plain password from failing on a
-        // snapshot that another copy has overtaken; readers are never blocked by it.
-        ProfileStore::Transaccion transaccion(almacen_, ProfileStore::Transaccion::escritura);
-        if (!almacen_.OpenKey(rutausuario(nombre), false)) return {Acceso::rechazado, {}};
-        const std::string guardada = almacen_.ReadString("clave");
-        const std::string minusculas = minusculas1252(clave);
-        if (!comprobarclave(guardada, minusculas)) return {Acceso::rechazado, {}};
-        if (!esformacifrada(guardada)) almacen_.WriteString("clave", cifrarclave(minusculas));
-        try {
-            l = leervalores(almacen_, estado_);
-        } catch (const ErrorAlmacen& e) {
-            const Resultado<Acceso> fallo{Acceso::fallido, e.what()};
-            // The password upgrade stands even when the rest of the profile cannot be read; when
-            // the file itself failed there is nothing left to keep, and its message is the one shown.
+        // Keys are derived with no lock held, so another copy never waits for them. Should another
+        // copy replace the password in the meantime, the check starts over on the new one.
+        for (;;) {
+            const auto guardada = leerclave(nombre);
+            if (!guardada) return {Acceso::rechazado, {}};
+            const Cotejo cotejo = comprobarclave(*guardada, minusculas);
+            if (cotejo == Cotejo::danada) return {Acceso::fallido, fallodatos("clave")};
+            if (cotejo == Cotejo::distinta) return {Acceso::rechazado, {}};
+            const std::string nueva = clavedesfasada(*guardada) ? cifrarclave(minusculas) : std::string();
+
+            ProfileStore::Transaccion transaccion(almacen_, ProfileStore::Transaccion::escritura);
+            if (!almacen_.OpenKey(rutausuario(nombre), false)) return {Acceso::rechazado, {}};
+            if (almacen_.ReadString("clave") != *guardada) continue;
+            if (!nueva.empty()) almacen_.WriteString("clave", nueva);
             try {
-                transaccion.confirmar();
-            } catch (const ErrorAlmacen&) {
+                l = leervalores(almacen_, estado_);
+            } catch (const ErrorAlmacen& e) {
+                const Resultado<Acceso> fallo{Acceso::fallido, e.what()};
+                // The new password form stands even when the rest of the profile cannot be read;
+                // when the file itself failed there is nothing left to keep, and its message is the
+                // one shown.
+                try {
+                    transaccion.confirmar();
+                } catch (const ErrorAlmacen&) {
+                }
+                return fallo;
             }
-            return fallo;
+            almacen_.CloseKey();
+            transaccion.confirmar();
+            break;
         }
-        almacen_.CloseKey();
-        transaccion.confirmar();
     } catch (const std::runtime_error& e) {
         return {Acceso::fallido, e.what()};
     }

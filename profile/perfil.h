@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -43,7 +44,8 @@ class Perfil {
     Resultado<Alta> crearperfil(std::string_view nombre, std::string_view clave);
 
     // Checks the password and loads the profile into SessionState. A profile still holding its
-    // password in plain form is given the hashed form. On refusal or failure nothing changes.
+    // password in plain form, or hashed with fewer iterations than today's, is given today's hashed
+    // form. On refusal or failure nothing changes.
     Resultado<Acceso> leerperfil(std::string_view nombre, std::string_view clave, MenuPreferencias& menu);
 
     Resultado<Escritura> guardarpreferencias();
@@ -52,6 +54,7 @@ class Perfil {
     Resultado<Escritura> guardarresultado(std::int32_t n);
 
   private:
+    std::optional<std::string> leerclave(std::string_view nombre);  // nothing: no such user
     template <class Escribir>
     Resultado<Escritura> escribirenusuario(Escribir&& escribir);
 

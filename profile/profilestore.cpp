@@ -41,10 +41,6 @@ CREATE TABLE IF NOT EXISTS valores (
   PRIMARY KEY (clave, plegado));
 )";
 
-std::string fallodatos(std::string_view nombre) {
-    return "Failed to get data for '" + std::string(nombre) + "'";
-}
-
 std::string tipoinvalido(std::string_view nombre) {
     return "Invalid data type for '" + std::string(nombre) + "'";
 }
@@ -141,6 +137,10 @@ Entero desdebytes(const std::string& bytes) {
 }
 
 }  // namespace
+
+std::string fallodatos(std::string_view nombre) {
+    return "Failed to get data for '" + std::string(nombre) + "'";
+}
 
 // A prepared statement that is finalized on every way out; a failure to prepare or to step is the
 // store's failure.

@@ -15,6 +15,9 @@ class ErrorAlmacen : public std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// The message for a value that is missing or too large to read.
+std::string fallodatos(std::string_view nombre);
+
 // The registry-shaped tree of keys and typed values that holds every profile, kept in one SQLite
 // file (tables claves and valores). Key and value names are compared by their Windows-1252 lower
 // case. A key is opened and closed within one operation; the SQLite connection stays open for

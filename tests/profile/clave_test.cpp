@@ -5,38 +5,56 @@
 #include <regex>
 
 #include "app/texto1252.h"
+#include "profile/formaconocida.h"
 
 namespace {
 
-// PBKDF2-HMAC-SHA256 of "contraseña" (Windows-1252), salt 00 01 ... 0F, 3 iterations.
-const std::string sal = "000102030405060708090a0b0c0d0e0f";
-const std::string derivada = "ef1b529bd5cddc253c39310f0ad922cf14e9b112b8601ab76a874ca0cb8eb7ee";
-
 TEST(Clave, comprobarclave) {
     const std::string clave = a1252("contraseña");
+    const std::string forma = formaconocida();
+    const std::string derivada = forma.substr(forma.rfind('$') + 1);
+    using enum Cotejo;
     struct Caso {
         const char* nombre;
         std::string guardada;
         std::string tecleada;
-        bool coincide;
+        Cotejo cotejo;
     };
     const Caso casos[] = {
-        {"hashed, right", "pbkdf2-sha256$3$" + sal + "$" + derivada, clave, true},
-        {"hashed, wrong", "pbkdf2-sha256$3$" + sal + "$" + derivada, "contrasena", false},
-        {"hashed, other count", "pbkdf2-sha256$4$" + sal + "$" + derivada, clave, false},
-        {"hashed, count 0", "pbkdf2-sha256$0$" + sal + "$" + derivada, clave, false},
-        {"hashed, count not a number", "pbkdf2-sha256$3x$" + sal + "$" + derivada, clave, false},
-        {"hashed, short salt", "pbkdf2-sha256$3$" + sal.substr(2) + "$" + derivada, clave, false},
-        {"hashed, key not hex", "pbkdf2-sha256$3$" + sal + "$" + derivada.substr(1) + "g", clave, false},
-        {"hashed, key missing", "pbkdf2-sha256$3$" + sal, clave, false},
-        {"marker alone is no plain password", "pbkdf2-sha256$", "pbkdf2-sha256$", false},
-        {"plain, right", clave, clave, true},
-        {"plain, longer", clave, clave + "s", false},
-        {"plain, shorter", clave, clave.substr(1), false},
-        {"marker without dollar is plain", "pbkdf2-sha256", "pbkdf2-sha256", true},
-        {"empty stored text matches nothing", "", "", false},
+        {"hashed, right", forma, clave, coincide},
+        {"hashed, wrong", forma, "contrasena", distinta},
+        {"hashed, other count", formaconocida("4"), clave, distinta},
+        {"hashed, count 0", formaconocida("0"), clave, distinta},
+        {"hashed, negative count", formaconocida("-3"), clave, distinta},
+        {"hashed, count not a number", formaconocida("3x"), clave, distinta},
+        {"hashed, count above ten million", formaconocida("10000001"), clave, danada},
+        {"hashed, count beyond any integer", formaconocida("99999999999999999999999"), clave, danada},
+        {"hashed, short salt", "pbkdf2-sha256$3$0102030405060708090a0b0c0d0e0f$" + derivada, clave, distinta},
+        {"hashed, key not hex", forma.substr(0, forma.size() - 1) + "g", clave, distinta},
+        {"hashed, key missing", forma.substr(0, forma.rfind('$')), clave, distinta},
+        {"marker alone is no plain password", "pbkdf2-sha256$", "pbkdf2-sha256$", distinta},
+        {"plain, right", clave, clave, coincide},
+        {"plain, longer", clave, clave + "s", distinta},
+        {"plain, shorter", clave, clave.substr(1), distinta},
+        {"marker without dollar is plain", "pbkdf2-sha256", "pbkdf2-sha256", coincide},
+        {"empty stored text matches nothing", "", "", distinta},
     };
-    for (const auto& c : casos) EXPECT_EQ(comprobarclave(c.guardada, c.tecleada), c.coincide) << c.nombre;
+    for (const auto& c : casos) EXPECT_EQ(comprobarclave(c.guardada, c.tecleada), c.cotejo) << c.nombre;
+}
+
+TEST(Clave, clavedesfasada) {
+    struct Caso {
+        std::string guardada;
+        bool desfasada;
+    };
+    const Caso casos[] = {
+        {"secreto", true},
+        {formaconocida("1"), true},
+        {formaconocida("99999"), true},
+        {formaconocida("100000"), false},
+        {formaconocida("200000"), false},
+    };
+    for (const auto& c : casos) EXPECT_EQ(clavedesfasada(c.guardada), c.desfasada) << c.guardada;
 }
 
 TEST(Clave, cifrarclave) {
@@ -46,8 +64,9 @@ TEST(Clave, cifrarclave) {
     EXPECT_TRUE(std::regex_match(una, forma)) << una;
     EXPECT_NE(una.substr(21, 32), otra.substr(21, 32));  // a fresh salt every time
     EXPECT_TRUE(esformacifrada(una));
-    EXPECT_TRUE(comprobarclave(una, clave));
-    EXPECT_FALSE(comprobarclave(una, "contrasena"));
+    EXPECT_EQ(comprobarclave(una, clave), Cotejo::coincide);
+    EXPECT_EQ(comprobarclave(una, "contrasena"), Cotejo::distinta);
+    EXPECT_FALSE(clavedesfasada(una));
 }
 
 }  // namespace

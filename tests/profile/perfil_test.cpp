@@ -7,6 +7,7 @@
 #include "app/texto1252.h"
 #include "profile/clave.h"
 #include "profile/entornoperfil.h"
+#include "profile/formaconocida.h"
 #include "profile/rutas.h"
 
 namespace {
@@ -78,7 +79,7 @@ TEST(Perfil, unacontrasenaenclaroseguardacifradaalentrar) {
     EXPECT_EQ(e.perfil.leerperfil("ana", "Secreto", e.menu).estado, Acceso::dentro);
     const std::string cifrada = claveguardada(e, "ana");
     EXPECT_TRUE(esformacifrada(cifrada)) << cifrada;
-    EXPECT_TRUE(comprobarclave(cifrada, "secreto"));
+    EXPECT_EQ(comprobarclave(cifrada, "secreto"), Cotejo::coincide);
     EXPECT_EQ(e.perfil.leerperfil("ana", "SECRETO", e.menu).estado, Acceso::dentro);
     EXPECT_EQ(claveguardada(e, "ana"), cifrada);  // no new salt once it is hashed
 
@@ -89,6 +90,51 @@ TEST(Perfil, unacontrasenaenclaroseguardacifradaalentrar) {
     });
     EXPECT_EQ(e.perfil.leerperfil("ana", "secreto", e.menu).estado, Acceso::fallido);
     EXPECT_TRUE(esformacifrada(claveguardada(e, "ana")));
+}
+
+TEST(Perfil, unacontrasenaconmenositeracionesserecifraalentrar) {
+    EntornoPerfil e;
+    e.perfil.crearperfil("ana", "x");
+    editar(e, rutausuario("ana"), [](ProfileStore& a) { a.WriteString("clave", formaconocida("3")); });
+
+    EXPECT_EQ(e.perfil.leerperfil("ana", "contrasena", e.menu).estado, Acceso::rechazado);
+    EXPECT_EQ(claveguardada(e, "ana"), formaconocida("3"));
+
+    ASSERT_EQ(e.perfil.leerperfil("ana", a1252("CONTRASEÑA"), e.menu).estado, Acceso::dentro);
+    const std::string cifrada = claveguardada(e, "ana");
+    EXPECT_TRUE(cifrada.starts_with("pbkdf2-sha256$100000$")) << cifrada;
+    EXPECT_EQ(comprobarclave(cifrada, a1252("contraseña")), Cotejo::coincide);
+    EXPECT_EQ(e.perfil.leerperfil("ana", a1252("contraseña"), e.menu).estado, Acceso::dentro);
+    EXPECT_EQ(claveguardada(e, "ana"), cifrada);
+}
+
+// A count that no copy of the program wrote would hold the sign-in for minutes.
+TEST(Perfil, unacuentadeiteracionesdesmesuradaesunvalordanado) {
+    EntornoPerfil e;
+    e.perfil.crearperfil("ana", "x");
+    for (const char* cuenta : {"10000001", "99999999999999999999"}) {
+        editar(e, rutausuario("ana"),
+               [&](ProfileStore& a) { a.WriteString("clave", formaconocida(cuenta)); });
+        const auto r = e.perfil.leerperfil("ana", a1252("contraseña"), e.menu);
+        EXPECT_EQ(r.estado, Acceso::fallido) << cuenta;
+        EXPECT_EQ(r.mensaje, "Failed to get data for 'clave'") << cuenta;
+        EXPECT_EQ(e.estado.usuario, "") << cuenta;
+        EXPECT_EQ(claveguardada(e, "ana"), formaconocida(cuenta));
+    }
+}
+
+// The password is checked without the write lock, so a refusal never waits for another copy.
+TEST(Perfil, unrechazonoesperaalaotracopia) {
+    EntornoPerfil e;
+    e.perfil.crearperfil("ana", "clave");
+    sqlite3* otra = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(e.fichero.c_str(), &otra, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(otra, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    EXPECT_EQ(e.perfil.leerperfil("ana", "otra", e.menu).estado, Acceso::rechazado);
+    EXPECT_EQ(e.perfil.leerperfil("luis", "clave", e.menu).estado, Acceso::rechazado);
+    sqlite3_exec(otra, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(otra);
+    EXPECT_EQ(e.perfil.leerperfil("ana", "clave", e.menu).estado, Acceso::dentro);
 }
 
 TEST(Perfil, unperfilnuevo) {
