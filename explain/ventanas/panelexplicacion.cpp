@@ -3,32 +3,12 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
-#include <QSvgRenderer>
 
 #include "app/textoqt.h"
+#include "app/ventanas/dibujoqt.h"
 #include "explain/explicacion.h"
 
 namespace {
-
-// A picture drawn stretched into its frame, as the panel shows it.
-class Dibujo : public QWidget {
-  public:
-    Dibujo(QWidget* padre, const char* recurso, QRect marco)
-        : QWidget(padre), dibujo_(QString::fromLatin1(recurso)) {
-        setGeometry(marco);
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-        hide();
-    }
-
-  protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter pintor(this);
-        dibujo_.render(&pintor, QRectF(rect()));
-    }
-
-  private:
-    QSvgRenderer dibujo_;
-};
 
 // The square that frames one key: a rounded rectangle with a red brush.
 class Cuadro : public QWidget {
@@ -69,16 +49,16 @@ PanelExplicacionQt::PanelExplicacionQt(QWidget* ventana, QWidget* memo)
 
     // Bottom to top: hands, keyboard, arrow, square, title, then the buttons above every picture.
     controles_[indice(ControlExplicacion::imanoi)] =
-        new Dibujo(this, ":/imagenes/manoizquierda.svg", {16, 104, 113, 137});
+        new DibujoQt(this, ":/imagenes/manoizquierda.svg", {16, 104, 113, 137});
     controles_[indice(ControlExplicacion::imanod)] =
-        new Dibujo(this, ":/imagenes/manoderecha.svg", {352, 104, 113, 137});
+        new DibujoQt(this, ":/imagenes/manoderecha.svg", {352, 104, 113, 137});
     controles_[indice(ControlExplicacion::iteclado)] =
-        new Dibujo(this, ":/imagenes/tecladoexplicacion.svg", {136, 160, 209, 81});
+        new DibujoQt(this, ":/imagenes/tecladoexplicacion.svg", {136, 160, 209, 81});
     controles_[indice(ControlExplicacion::iflecha)] =
-        new Dibujo(this, ":/imagenes/flecha.svg", {0, 0, 17, 49});
+        new DibujoQt(this, ":/imagenes/flecha.svg", {0, 0, 17, 49});
     controles_[indice(ControlExplicacion::icuadro)] = new Cuadro(this);
     controles_[indice(ControlExplicacion::Image12)] =
-        new Dibujo(this, ":/imagenes/titulo.svg", {0, 0, 521, 249});
+        new DibujoQt(this, ":/imagenes/titulo.svg", {0, 0, 521, 249});
     const auto boton = [this](const char* texto, QRect marco) {
         auto* b = new QPushButton(QString::fromLatin1(texto), this);
         b->setGeometry(marco);

@@ -2,18 +2,26 @@
 
 #include <QTimer>
 #include <QWidget>
+#include <array>
 
+#include "game/columna.h"
 #include "game/puertosjuego.h"
 
+class DibujoQt;
 class Juego;
+class QLabel;
+class QPushButton;
+class QSlider;
 
-// The game panel pjuego, with its 100 ms step timer.
+// The game panel pjuego: the playing field with its five columns of letter, shot and tank, the
+// title, "Game Over" and the instructions, and the group of game controls. Timer1, the 100 ms
+// step, belongs to the exercise window in the design; it lives here beside the game it drives.
 class PanelJuegoQt : public QWidget, public VistaJuego {
     Q_OBJECT
 
   public:
     PanelJuegoQt(QWidget* ventana, QWidget* memo);
-    void conectar(Juego& juego);
+    void conectar(Juego& juego);  // the buttons and the timer
 
     void mostrar(ControlJuego control, bool visible) override;
     void pintarcolumna(std::int32_t columna, const Columna& estado) override;
@@ -24,7 +32,20 @@ class PanelJuegoQt : public QWidget, public VistaJuego {
     void darfocoprincipal() override;
 
     QTimer Timer1;
+    std::array<QLabel*, numcolumnas> letras{};      // letra1 ... letra5
+    std::array<DibujoQt*, numcolumnas> disparos{};  // Image3, Image4, Image7, Image6, Image5
+    std::array<DibujoQt*, numcolumnas> tanques{};   // Image2, Image11, Image10, Image9, Image8
+    QLabel *Label1, *Label2, *Label3, *Label4, *Memo2;
+    QPushButton *Button1, *Button2;
+    QSlider* TrackBar1;
+
+  protected:
+    // Button1KeyPress and TrackBar1KeyPress: a typed character goes to the main window.
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
 
   private:
+    void crearcampo();
+    void crearcontroles();
+
     QWidget* memo_;
 };
