@@ -2,18 +2,21 @@
 
 #include <fcntl.h>
 #include <sqlite3.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <bit>
-#include <cerrno>
 #include <cstring>
 
 #include "app/texto1252.h"
 
 namespace {
+
+bool existe(const std::string& ruta) {
+    struct stat st {};
+    return ::lstat(ruta.c_str(), &st) == 0;
+}
 
 // The registry's type numbers, which the file keeps.
 constexpr int tipotexto = 1;
@@ -24,22 +27,27 @@ constexpr int tipoentero = 4;
 // few writes; a copy that still cannot get the lock after this reports the file as busy.
 constexpr int esperamaxima_ms = 10000;
 
-constexpr const char* esquema = R"(
-CREATE TABLE IF NOT EXISTS claves (
+// The tables as SQLite keeps their text, by which a file made before files were marked is known.
+constexpr const char* tablaclaves = R"(CREATE TABLE claves (
   id      INTEGER PRIMARY KEY,
   padre   INTEGER REFERENCES claves(id) ON DELETE CASCADE,  -- NULL: the per-user root
   nombre  BLOB NOT NULL,                                     -- as first written, Windows-1252
   plegado BLOB NOT NULL,                                     -- lower-cased with the Windows-1252 mapping
-  UNIQUE (padre, plegado));
-CREATE TABLE IF NOT EXISTS valores (
+  UNIQUE (padre, plegado)))";
+constexpr const char* tablavalores = R"(CREATE TABLE valores (
   clave   INTEGER NOT NULL REFERENCES claves(id) ON DELETE CASCADE,
   nombre  BLOB NOT NULL,
   plegado BLOB NOT NULL,
   tipo    INTEGER NOT NULL,  -- 1 text, 3 binary, 4 32-bit integer (the registry's numbers)
   datos   BLOB NOT NULL,     -- the value's bytes as the registry holds them: integers 4 bytes little-endian,
                              -- floats 8 bytes IEEE-754 little-endian (binary), texts Windows-1252 without NUL
-  PRIMARY KEY (clave, plegado));
-)";
+  PRIMARY KEY (clave, plegado)))";
+// UNIQUE (padre, plegado) holds NULL parents distinct, so the top-level keys need an index of their
+// own. Files made before it have none and work as before.
+constexpr const char* indiceraiz = "CREATE UNIQUE INDEX claves_raiz ON claves (plegado) WHERE padre IS NULL";
+
+// Marks a profile file as this program's ("Tecl"), in the file's header.
+constexpr int identificador = 0x5465636C;
 
 std::string tipoinvalido(std::string_view nombre) {
     return "Invalid data type for '" + std::string(nombre) + "'";
@@ -72,50 +80,6 @@ std::string mensajefichero(const std::string& ruta, const std::string& porque) {
     return a1252("No se puede usar el archivo de perfiles \"") + a1252(ruta) + "\": " + porque +
            a1252(". El archivo se ha dejado como estaba.");
 }
-
-// Makes every missing folder of the file's path, private to the user as the data folder should be.
-bool crearcarpetas(const std::string& ruta) {
-    for (auto barra = ruta.find('/', 1); barra != std::string::npos; barra = ruta.find('/', barra + 1)) {
-        const std::string carpeta = ruta.substr(0, barra);
-        struct stat existente {};
-        if (::mkdir(carpeta.c_str(), 0700) != 0 &&
-            (errno != EEXIST || ::stat(carpeta.c_str(), &existente) != 0 || !S_ISDIR(existente.st_mode)))
-            return false;
-    }
-    return true;
-}
-
-// The file is made here rather than by SQLite, which would give it (and its -wal and -shm, which
-// copy its mode) the world-readable 0644.
-void crearfichero(const std::string& ruta) {
-    const int fd = ::open(ruta.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-    if (fd >= 0) ::close(fd);
-}
-
-// Held while a connection is opened and set up. Two copies opening a new file at once would race
-// to switch it to WAL and to create the tables, and SQLite answers the loser "busy" at once instead
-// of letting it wait; so copies open the file one at a time, under a lock on its folder (not on the
-// file, whose SQLite locks a second descriptor's close would drop). Without the lock after the
-// longest wait, or on a folder that cannot be read, the opening goes ahead unguarded.
-class CerrojoCarpeta {
-  public:
-    explicit CerrojoCarpeta(const std::string& fichero) {
-        const auto barra = fichero.rfind('/');
-        const std::string carpeta =
-            barra == std::string::npos ? "." : fichero.substr(0, std::max<std::size_t>(barra, 1));
-        fd_ = ::open(carpeta.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        for (int ms = 0; fd_ >= 0 && ::flock(fd_, LOCK_EX | LOCK_NB) != 0 && ms < esperamaxima_ms; ms += 10)
-            ::usleep(10000);
-    }
-    ~CerrojoCarpeta() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    CerrojoCarpeta(const CerrojoCarpeta&) = delete;
-    CerrojoCarpeta& operator=(const CerrojoCarpeta&) = delete;
-
-  private:
-    int fd_ = -1;
-};
 
 std::string bytesentero(std::int32_t valor) {
     const auto u = static_cast<std::uint32_t>(valor);
@@ -179,7 +143,8 @@ class ProfileStore::Sentencia {
     sqlite3_stmt* st_ = nullptr;
 };
 
-ProfileStore::ProfileStore(std::string ruta) : ruta_(std::move(ruta)) {}
+ProfileStore::ProfileStore(std::string ruta, const SistemaFicheros& sistema)
+    : ruta_(std::move(ruta)), sistema_(sistema) {}
 
 ProfileStore::~ProfileStore() {
     desconectar();
@@ -194,6 +159,9 @@ void ProfileStore::desconectar() {
 void ProfileStore::fallar(int codigo) {
     const std::string mensaje = mensajefichero(ruta_, motivo(codigo));
     const int primario = codigo & 0xFF;
+    // Closing the last connection would copy the -wal into the file; a damaged file is left as it is.
+    if (db_ && (primario == SQLITE_CORRUPT || primario == SQLITE_NOTADB))
+        sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     // A connection that found damage or lost its file is dropped, so the next operation checks again.
     if (primario == SQLITE_CORRUPT || primario == SQLITE_NOTADB || primario == SQLITE_IOERR ||
         primario == SQLITE_CANTOPEN)
@@ -224,31 +192,96 @@ void ProfileStore::conectar() {
 }
 
 void ProfileStore::abrirycomprobar() {
-    if (!crearcarpetas(ruta_)) throw ErrorAlmacen(mensajefichero(ruta_, "no se puede crear su carpeta"));
-    crearfichero(ruta_);
-    const CerrojoCarpeta cerrojo(ruta_);
+    if (const auto problema = prepararfichero(ruta_)) throw ErrorAlmacen(mensajefichero(ruta_, *problema));
+    const std::string carpeta = carpetade(ruta_);
+    // WAL shares its index through memory, which copies on two machines cannot share, so on a
+    // network file system the file keeps a rollback journal. That needs no switch of mode, and
+    // SQLite's own locks keep two first runs apart there without the folder lock (NFS would refuse
+    // it anyway).
+    const bool enred = sistema_.enred(carpeta);
+    CerrojoCarpeta cerrojo;
+    if (!enred)
+        if (const auto problema = cerrojo.tomar(carpeta, sistema_, esperamaxima_ms))
+            throw ErrorAlmacen(mensajefichero(ruta_, *problema));
+    // SQLite would open a file the user cannot write read-only, and leave its -wal and -shm behind
+    // as read-only as the file; so such a file is refused before SQLite sees it.
+    if (::faccessat(AT_FDCWD, ruta_.c_str(), R_OK | W_OK, AT_EACCESS) != 0)
+        fallar(::faccessat(AT_FDCWD, ruta_.c_str(), R_OK, AT_EACCESS) == 0 ? SQLITE_READONLY
+                                                                           : SQLITE_CANTOPEN);
+    comprobar();
+    privatizarfichero(ruta_);
+    abrir(SQLITE_OPEN_READWRITE);
+    ejecutar(enred ? "PRAGMA journal_mode=DELETE" : "PRAGMA journal_mode=WAL");
+    ejecutar("PRAGMA synchronous=FULL");
+    ejecutar("PRAGMA foreign_keys=ON");
+    crearesquema();
+}
+
+void ProfileStore::abrir(int modo) {
     // Without SQLITE_OPEN_CREATE: the file exists now, and a vanished one must not be remade 0644.
-    const int rc = sqlite3_open_v2(ruta_.c_str(), &db_, SQLITE_OPEN_READWRITE, nullptr);
+    const int rc = sqlite3_open_v2(ruta_.c_str(), &db_, modo, nullptr);
     if (rc != SQLITE_OK) fallar(rc);
     sqlite3_extended_result_codes(db_, 1);
     sqlite3_busy_timeout(db_, esperamaxima_ms);
+}
 
-    // Damage is looked for before anything is written, so a damaged file is never touched.
-    {
-        Sentencia comprobacion(*this, "PRAGMA quick_check");
-        if (!comprobacion.fila() || comprobacion.columnabytes(0) != "ok") fallar(SQLITE_CORRUPT);
+// Damage and a file of another program are looked for before anything is written, on a connection
+// that cannot write: closing it copies nothing from the -wal into the file. Any -wal and -shm that
+// SQLite makes for the check go again when the file is refused; no other copy can be using them,
+// since one that had the file open would have made them, and the folder lock keeps copies from
+// opening it meanwhile. Only a rollback journal, which a copy that died in the middle of a write
+// leaves on a network file system, needs a connection that can write: it puts the journal back.
+void ProfileStore::comprobar() {
+    const bool habiawal = existe(ruta_ + "-wal"), habiashm = existe(ruta_ + "-shm");
+    try {
+        abrir(existe(ruta_ + "-journal") ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READONLY);
+        {
+            Sentencia comprobacion(*this, "PRAGMA quick_check");
+            if (!comprobacion.fila() || comprobacion.columnabytes(0) != "ok") fallar(SQLITE_CORRUPT);
+        }
+        if (!esnuestro())
+            throw ErrorAlmacen(mensajefichero(ruta_, a1252("es una base de datos de otro programa")));
+        desconectar();
+    } catch (...) {
+        desconectar();
+        if (!habiawal) ::unlink((ruta_ + "-wal").c_str());
+        if (!habiashm) ::unlink((ruta_ + "-shm").c_str());
+        throw;
     }
-    ejecutar("PRAGMA journal_mode=WAL");
-    ejecutar("PRAGMA synchronous=FULL");
-    ejecutar("PRAGMA foreign_keys=ON");
+}
 
-    Sentencia tablas(
-        *this, "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name IN ('claves', 'valores')");
-    if (tablas.fila() && tablas.columnaentero(0) < 2) {
-        ejecutar("BEGIN IMMEDIATE");
-        ejecutar(esquema);
-        ejecutar("COMMIT");
+// Marked as this program's; or unmarked and either empty (a new file) or holding exactly the two
+// tables, with their automatic indexes, of a file made before files were marked.
+bool ProfileStore::esnuestro() {
+    Sentencia marca(*this, "PRAGMA application_id");
+    const std::int64_t id = marca.fila() ? marca.columnaentero(0) : 0;
+    if (id != 0) return id == identificador;
+    Sentencia objetos(*this,
+                      "SELECT count(*), count(CASE WHEN type = 'table' AND sql IN (CAST(?1 AS TEXT), "
+                      "CAST(?2 AS TEXT)) THEN 1 END) FROM sqlite_master");
+    objetos.bytes(1, tablaclaves);
+    objetos.bytes(2, tablavalores);
+    if (!objetos.fila()) return false;
+    const std::int64_t todos = objetos.columnaentero(0), tablas = objetos.columnaentero(1);
+    return todos == 0 || (todos == 4 && tablas == 2);
+}
+
+// A new file gets its tables, its index and its mark together. The question is asked again under
+// the write lock, since on a network file system another copy may be making them at the same time.
+void ProfileStore::crearesquema() {
+    const auto vacio = [this] {
+        Sentencia objetos(*this, "SELECT count(*) FROM sqlite_master");
+        return objetos.fila() && objetos.columnaentero(0) == 0;
+    };
+    if (!vacio()) return;
+    ejecutar("BEGIN IMMEDIATE");
+    if (vacio()) {
+        ejecutar(tablaclaves);
+        ejecutar(tablavalores);
+        ejecutar(indiceraiz);
+        ejecutar(("PRAGMA application_id = " + std::to_string(identificador)).c_str());
     }
+    ejecutar("COMMIT");
 }
 
 ProfileStore::Transaccion::Transaccion(ProfileStore& almacen, Modo modo) : almacen_(almacen) {

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "profile/carpetaperfiles.h"
+
 struct sqlite3;
 
 // A failure of the store, with the text the window shows (Windows-1252): a value that cannot be
@@ -23,13 +25,15 @@ std::string fallodatos(std::string_view nombre);
 // case. A key is opened and closed within one operation; the SQLite connection stays open for
 // the store's life but holds no lock between transactions.
 //
-// Every failure throws ErrorAlmacen. A file that cannot be opened, or that fails SQLite's quick
-// check, is reported and left exactly as it was; nothing is written to it.
+// Every failure throws ErrorAlmacen. A file that cannot be opened, that fails SQLite's quick check,
+// or that another program made, is reported and left exactly as it was; nothing is written to it.
+// Files this program makes carry its mark (PRAGMA application_id).
 class ProfileStore {
   public:
     // Nothing is touched until the first transaction, which makes the file's folder (0700) and
-    // the file (0600) when they are missing.
-    explicit ProfileStore(std::string ruta);
+    // the file (0600) when they are missing (see prepararfichero for what it checks there). The file
+    // keeps a write-ahead log, or a rollback journal on a network file system.
+    explicit ProfileStore(std::string ruta, const SistemaFicheros& sistema = sistemaficheros());
     ~ProfileStore();
     ProfileStore(const ProfileStore&) = delete;
     ProfileStore& operator=(const ProfileStore&) = delete;
@@ -77,6 +81,10 @@ class ProfileStore {
     sqlite3* conexion();
     void conectar();
     void abrirycomprobar();
+    void abrir(int modo);
+    void comprobar();
+    bool esnuestro();
+    void crearesquema();
     void desconectar();
     [[noreturn]] void fallar(int codigo);
     [[noreturn]] void fallarconexion();
@@ -87,6 +95,7 @@ class ProfileStore {
     std::int64_t claveabierta();
 
     std::string ruta_;
+    const SistemaFicheros& sistema_;
     sqlite3* db_ = nullptr;
     std::optional<std::int64_t> abierta_;
 };

@@ -3,12 +3,19 @@
 #include <sqlite3.h>
 #include <stdlib.h>
 
+#include <sys/stat.h>
+
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "app/sessionstate.h"
+#include "app/texto1252.h"
 #include "profile/perfil.h"
 #include "profile/profilestore.h"
 #include "tests/comun/carpetatemporal.h"
@@ -73,4 +80,69 @@ inline void modificar(const std::string& fichero, const std::string& sql) {
         sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr);
     }
     sqlite3_close(db);
+}
+
+inline std::string contenido(const std::string& fichero) {
+    std::ifstream f(fichero, std::ios::binary);
+    return {std::istreambuf_iterator<char>(f), {}};
+}
+
+inline void poner(const std::string& fichero, const std::string& bytes) {
+    std::ofstream(fichero, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+// A whole profile file with twenty lessons, closed, so that everything is in the main file.
+inline std::string ficherosano() {
+    CarpetaTemporal carpeta;
+    const std::string fichero = carpeta.fichero("perfiles.sqlite3");
+    {
+        ProfileStore almacen(fichero);
+        SessionState estado;
+        Perfil perfil(almacen, estado);
+        MenuPrueba menu(perfil, estado);
+        perfil.crearperfil("ana", "clave");
+        perfil.leerperfil("ana", "clave", menu);
+        for (int n = 1; n <= 20; ++n) perfil.guardarresultado(n);
+    }
+    return contenido(fichero);
+}
+
+// Everything under a folder, each entry with its owner, mode and a digest of its bytes (a link with
+// where it leads), to tell that nothing was touched. A -shm file counts by its name, owner and mode only:
+// any reader of a -wal rebuilds the index that it holds.
+inline std::map<std::string, std::string> foto(const std::string& carpeta) {
+    std::map<std::string, std::string> entradas;
+    for (const auto& entrada : std::filesystem::recursive_directory_iterator(carpeta)) {
+        const std::string ruta = entrada.path().string();
+        struct stat st {};
+        ::lstat(ruta.c_str(), &st);
+        std::string visto = std::to_string(st.st_uid) + " " + std::to_string(st.st_mode);
+        if (entrada.is_symlink())
+            visto += " -> " + std::filesystem::read_symlink(entrada.path()).string();
+        else if (entrada.is_regular_file() && !ruta.ends_with("-shm"))
+            visto += " " + std::to_string(std::hash<std::string>{}(contenido(ruta)));
+        entradas[ruta.substr(carpeta.size())] = visto;
+    }
+    return entradas;
+}
+
+// The store's message for a file it does not use.
+inline std::string noseusa(const std::string& fichero, const std::string& motivo) {
+    return a1252("No se puede usar el archivo de perfiles \"") + fichero + "\": " + motivo +
+           a1252(". El archivo se ha dejado como estaba.");
+}
+
+// A save and a sign-in of Ana's, as a copy of the program would try them on the file: "dentro" when
+// both go through, the sign-in's message when both fail.
+inline std::string intentar(const std::string& fichero, const SistemaFicheros& sistema = sistemaficheros()) {
+    ProfileStore almacen(fichero, sistema);
+    SessionState estado;
+    estado.usuario = "ana";
+    Perfil perfil(almacen, estado);
+    const auto escrito = perfil.guardarresultado(3);
+    MenuPrueba menu(perfil, estado);
+    const auto leido = perfil.leerperfil("ana", "clave", menu);
+    if (escrito.estado == Escritura::escrita && leido.estado == Acceso::dentro) return "dentro";
+    if (escrito.estado == Escritura::fallida && leido.estado == Acceso::fallido) return leido.mensaje;
+    return "only one went through: " + escrito.mensaje + " / " + leido.mensaje;
 }

@@ -1,6 +1,7 @@
 #include "profile/profilestore.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -9,6 +10,7 @@
 #include <functional>
 #include <iterator>
 #include <random>
+#include <set>
 
 #include "app/texto1252.h"
 #include "profile/entornoperfil.h"
@@ -175,31 +177,71 @@ TEST(ProfileStore, elficherocomolo_leenotros) {
         "                             -- floats 8 bytes IEEE-754 little-endian (binary), texts "
         "Windows-1252 without NUL\n"
         "  PRIMARY KEY (clave, plegado))");
+    EXPECT_EQ(consultar(e.fichero, "SELECT sql FROM sqlite_master WHERE name = 'claves_raiz'"),
+              "CREATE UNIQUE INDEX claves_raiz ON claves (plegado) WHERE padre IS NULL");
+    EXPECT_EQ(consultar(e.fichero, "PRAGMA application_id"), "1415930732");  // "Tecl"
 }
 
-std::string contenido(const std::string& fichero) {
-    std::ifstream f(fichero, std::ios::binary);
-    return {std::istreambuf_iterator<char>(f), {}};
+std::uint32_t granendian(const std::string& bytes, std::size_t en) {
+    std::uint32_t n = 0;
+    for (std::size_t i = 0; i < 4; ++i) n = n << 8 | std::uint8_t(bytes[en + i]);
+    return n;
 }
 
-void poner(const std::string& fichero, const std::string& bytes) {
-    std::ofstream(fichero, std::ios::binary | std::ios::trunc) << bytes;
+// The pages that a -wal holds newer copies of.
+std::set<std::uint32_t> paginasdelwal(const std::string& wal) {
+    std::set<std::uint32_t> paginas;
+    if (wal.size() < 32) return paginas;
+    const std::size_t marco = 24 + granendian(wal, 8);  // frame header and page
+    for (std::size_t en = 32; en + marco <= wal.size(); en += marco) paginas.insert(granendian(wal, en));
+    return paginas;
 }
 
-// A whole profile file with twenty lessons, closed, so that everything is in the main file.
-std::string ficherosano() {
+// Fills the first page of the file (after the header page) that the -wal does not cover, so that
+// reading the file through its -wal meets the damage.
+void danarpagina(std::string& principal, const std::string& wal) {
+    const std::size_t pagina = 4096;
+    const auto cubiertas = paginasdelwal(wal);
+    std::uint32_t n = 2;
+    while (cubiertas.count(n)) ++n;
+    ASSERT_LE(n * pagina, principal.size());
+    std::fill_n(principal.begin() + (n - 1) * pagina, pagina, '\xFF');
+}
+
+struct Ficheros {
+    std::string principal, wal = {}, shm = {};  // an empty -wal or -shm is none
+};
+
+// A healthy profile file whose writer was killed with its last save still in the -wal; then a page
+// of the main file is garbled.
+Ficheros ficheromuerto() {
     CarpetaTemporal carpeta;
     const std::string fichero = carpeta.fichero("perfiles.sqlite3");
-    {
+    poner(fichero, ficherosano());
+    int tubo[2];
+    if (::pipe(tubo) != 0) return {};
+    const pid_t hijo = ::fork();
+    if (hijo == 0) {
         ProfileStore almacen(fichero);
         SessionState estado;
-        Perfil perfil(almacen, estado);
-        MenuPrueba menu(perfil, estado);
-        perfil.crearperfil("ana", "clave");
-        perfil.leerperfil("ana", "clave", menu);
-        for (int n = 1; n <= 20; ++n) perfil.guardarresultado(n);
+        estado.usuario = "ana";
+        estado.aciertos = 7;
+        const bool guardado = Perfil(almacen, estado).guardarresultado(3).estado == Escritura::escrita;
+        if (::write(tubo[1], guardado ? "s" : "n", 1) != 1) ::_exit(1);
+        for (;;) ::pause();  // killed here, its connection still open
     }
-    return contenido(fichero);
+    ::close(tubo[1]);
+    char guardado = 0;
+    EXPECT_EQ(::read(tubo[0], &guardado, 1), 1);
+    ::close(tubo[0]);
+    ::kill(hijo, SIGKILL);
+    ::waitpid(hijo, nullptr, 0);
+    EXPECT_EQ(guardado, 's');
+
+    Ficheros f{contenido(fichero), contenido(fichero + "-wal"), contenido(fichero + "-shm")};
+    EXPECT_FALSE(f.wal.empty());
+    danarpagina(f.principal, f.wal);
+    return f;
 }
 
 TEST(ProfileStore, unficherodanadoseinformaysedejacomoestaba) {
@@ -208,53 +250,46 @@ TEST(ProfileStore, unficherodanadoseinformaysedejacomoestaba) {
     std::mt19937 azar(7);
     std::string aleatorio(16384, '\0');
     for (char& c : aleatorio) c = char(azar());
+    const Ficheros muerto = ficheromuerto();
 
     struct Caso {
         const char* nombre;
-        std::string bytes;
+        Ficheros ficheros;
         mode_t modo;
         const char* motivo;
     };
     const std::string danado = a1252("está dañado o no es un archivo de perfiles");
     const std::string cerrado = a1252("no se puede abrir (permiso denegado o ruta no válida)");
     const Caso casos[] = {
-        {"random bytes", aleatorio, 0600, danado.c_str()},
-        {"cut inside the header", sano.substr(0, 60), 0600, danado.c_str()},
-        {"cut to two pages", sano.substr(0, 2 * 4096), 0600, danado.c_str()},
-        {"cut by half a page", sano.substr(0, sano.size() - 2048), 0600, danado.c_str()},
-        {"header garbled", aleatorio.substr(0, 100) + sano.substr(100), 0600, danado.c_str()},
-        {"no read permission", sano, 0200, cerrado.c_str()},
+        {"random bytes", {aleatorio}, 0600, danado.c_str()},
+        {"cut inside the header", {sano.substr(0, 60)}, 0600, danado.c_str()},
+        {"cut to two pages", {sano.substr(0, 2 * 4096)}, 0600, danado.c_str()},
+        {"cut by half a page", {sano.substr(0, sano.size() - 2048)}, 0600, danado.c_str()},
+        {"header garbled", {aleatorio.substr(0, 100) + sano.substr(100)}, 0600, danado.c_str()},
+        {"no read permission", {sano}, 0200, cerrado.c_str()},
+        {"a writer killed with a save in the -wal, then a page garbled", muerto, 0600, danado.c_str()},
     };
     for (const auto& c : casos) {
         CarpetaTemporal carpeta;
         const std::string fichero = carpeta.fichero("perfiles.sqlite3");
-        poner(fichero, c.bytes);
+        poner(fichero, c.ficheros.principal);
+        for (const auto& [sufijo, bytes] : {std::pair{"-wal", c.ficheros.wal}, {"-shm", c.ficheros.shm}})
+            if (!bytes.empty()) {
+                poner(fichero + sufijo, bytes);
+                ::chmod((fichero + sufijo).c_str(), 0600);  // as SQLite makes them, with the file's mode
+            }
         ::chmod(fichero.c_str(), c.modo);
         const bool otrousuario = c.modo != 0600;
-        if (otrousuario && ::geteuid() == 0) {
-            ::chmod(carpeta.ruta().c_str(), 0711);
+        if (otrousuario && ::geteuid() == 0) {  // the file is the user's own, but root may read anything
+            ASSERT_EQ(::chown(carpeta.ruta().c_str(), 65534, 65534), 0);
             ASSERT_EQ(::chown(fichero.c_str(), 65534, 65534), 0);
         }
+        const auto antes = foto(carpeta.ruta());
 
         const std::string visto = enhijos(
-            1,
-            [&](int) {
-                ProfileStore almacen(fichero);
-                SessionState estado;
-                estado.usuario = "ana";
-                Perfil perfil(almacen, estado);
-                const auto escrito = perfil.guardarresultado(3);
-                MenuPrueba menu(perfil, estado);
-                const auto leido = perfil.leerperfil("ana", "clave", menu);
-                const bool fallan = escrito.estado == Escritura::fallida && leido.estado == Acceso::fallido;
-                return (fallan ? "" : "did not fail: ") + leido.mensaje;
-            },
-            otrousuario)[0];
-        EXPECT_EQ(visto, a1252("No se puede usar el archivo de perfiles \"") + fichero + "\": " + c.motivo +
-                             a1252(". El archivo se ha dejado como estaba."))
-            << c.nombre;
-        ::chmod(fichero.c_str(), 0600);
-        EXPECT_EQ(contenido(fichero), c.bytes) << c.nombre;
+            1, [&](int) { return intentar(fichero); }, otrousuario)[0];
+        EXPECT_EQ(visto, noseusa(fichero, c.motivo)) << c.nombre;
+        EXPECT_EQ(foto(carpeta.ruta()), antes) << c.nombre;
     }
 }
 
@@ -262,18 +297,21 @@ TEST(ProfileStore, rutaperfilessegunelentorno) {
     struct Caso {
         const char* xdg;  // nullptr: unset
         const char* esperada;
+        const char* home = "/home/ana";
     };
     const Caso casos[] = {
         {nullptr, "/home/ana/.local/share/teclario/perfiles.sqlite3"},
         {"", "/home/ana/.local/share/teclario/perfiles.sqlite3"},
         {"datos", "/home/ana/.local/share/teclario/perfiles.sqlite3"},
         {"/srv/datos", "/srv/datos/teclario/perfiles.sqlite3"},
+        // A relative home stays relative, and the store refuses such a path with its message.
+        {nullptr, "ana/.local/share/teclario/perfiles.sqlite3", "ana"},
     };
     const std::string home = std::getenv("HOME") ? std::getenv("HOME") : "";
     const char* xdgantes = std::getenv("XDG_DATA_HOME");
     const std::string xdg = xdgantes ? xdgantes : "";
-    ::setenv("HOME", "/home/ana", 1);
     for (const auto& c : casos) {
+        ::setenv("HOME", c.home, 1);
         c.xdg ? ::setenv("XDG_DATA_HOME", c.xdg, 1) : ::unsetenv("XDG_DATA_HOME");
         EXPECT_EQ(rutaperfiles(), c.esperada) << (c.xdg ? c.xdg : "unset");
     }

@@ -1,0 +1,123 @@
+#include "profile/carpetaperfiles.h"
+
+#include <fcntl.h>
+#include <linux/magic.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <sys/vfs.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+
+#include "app/texto1252.h"
+
+namespace {
+
+// Makes every missing folder of the file's path, private to the user as the data folder should be.
+bool crearcarpetas(const std::string& ruta) {
+    for (auto barra = ruta.find('/', 1); barra != std::string::npos; barra = ruta.find('/', barra + 1)) {
+        const std::string carpeta = ruta.substr(0, barra);
+        struct stat existente {};
+        if (::mkdir(carpeta.c_str(), 0700) != 0 &&
+            (errno != EEXIST || ::stat(carpeta.c_str(), &existente) != 0 || !S_ISDIR(existente.st_mode)))
+            return false;
+    }
+    return true;
+}
+
+// Whoever else could write into the folder could put a link where the file should be, or read
+// what lands in a folder of their own; a folder reached through a link is judged by where it leads.
+std::optional<std::string> comprobarcarpeta(const std::string& carpeta) {
+    struct stat st {};
+    if (::stat(carpeta.c_str(), &st) != 0) return a1252("no se puede crear su carpeta");
+    if (st.st_uid != ::geteuid()) return a1252("su carpeta es de otro usuario");
+    if (st.st_mode & (S_IWGRP | S_IWOTH)) return a1252("otros usuarios pueden escribir en su carpeta");
+    if ((st.st_mode & 07777) != 0700) ::chmod(carpeta.c_str(), 0700);
+    return std::nullopt;
+}
+
+// SQLite gives the -wal and -shm files the mode of the file when it makes them. Left 0400 by a
+// session on a read-only file, they would keep the file read-only once it is writable again.
+void privatizarcompanero(const std::string& ruta) {
+    struct stat st {};
+    if (::lstat(ruta.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid() &&
+        (st.st_mode & 07777) != 0600)
+        ::chmod(ruta.c_str(), 0600);
+}
+
+}  // namespace
+
+bool SistemaFicheros::enred(const std::string& carpeta) const {
+    struct statfs sistema {};
+    if (::statfs(carpeta.c_str(), &sistema) != 0) return false;
+    switch (static_cast<unsigned long>(sistema.f_type)) {
+        case NFS_SUPER_MAGIC:
+        case SMB_SUPER_MAGIC:
+        case CIFS_SUPER_MAGIC:
+        case SMB2_SUPER_MAGIC:
+            return true;
+        default:
+            return false;
+    }
+}
+
+int SistemaFicheros::bloquear(int fd) const {
+    return ::flock(fd, LOCK_EX | LOCK_NB) == 0 ? 0 : errno;
+}
+
+const SistemaFicheros& sistemaficheros() {
+    static const SistemaFicheros real;
+    return real;
+}
+
+std::string carpetade(const std::string& fichero) {
+    const auto barra = fichero.rfind('/');
+    return barra == std::string::npos ? "." : fichero.substr(0, std::max<std::size_t>(barra, 1));
+}
+
+std::optional<std::string> prepararfichero(const std::string& ruta) {
+    // A path relative to the working folder would put the profiles wherever the program was started.
+    if (!ruta.starts_with('/'))
+        return a1252("su ruta no es absoluta (la variable HOME ha de ser una ruta absoluta)");
+    if (!crearcarpetas(ruta)) return a1252("no se puede crear su carpeta");
+    if (auto problema = comprobarcarpeta(carpetade(ruta))) return problema;
+
+    struct stat st {};
+    if (::lstat(ruta.c_str(), &st) != 0) {
+        // Made here rather than by SQLite, which would give it (and its -wal and -shm, which copy its
+        // mode) the world-readable 0644.
+        const int fd = ::open(ruta.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (fd >= 0) ::close(fd);
+    } else if (S_ISLNK(st.st_mode)) {
+        return a1252("es un enlace simbólico");
+    } else if (st.st_uid != ::geteuid()) {
+        return a1252("es de otro usuario");
+    }
+    return std::nullopt;
+}
+
+void privatizarfichero(const std::string& ruta) {
+    struct stat st {};
+    if (::lstat(ruta.c_str(), &st) == 0 && S_ISREG(st.st_mode) && (st.st_mode & 0177))
+        ::chmod(ruta.c_str(), st.st_mode & 0600);
+    privatizarcompanero(ruta + "-wal");
+    privatizarcompanero(ruta + "-shm");
+}
+
+CerrojoCarpeta::~CerrojoCarpeta() {
+    if (fd_ >= 0) ::close(fd_);
+}
+
+std::optional<std::string> CerrojoCarpeta::tomar(const std::string& carpeta, const SistemaFicheros& sistema,
+                                                 int espera_ms) {
+    fd_ = ::open(carpeta.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    for (int ms = 0; fd_ >= 0; ms += 10) {
+        const int error = sistema.bloquear(fd_);
+        if (error == 0) return std::nullopt;
+        if (error != EWOULDBLOCK && error != EINTR) break;  // no other copy holds it: waiting would not help
+        if (ms >= espera_ms) return std::nullopt;
+        ::usleep(10000);
+    }
+    return a1252("no se puede bloquear su carpeta");
+}
