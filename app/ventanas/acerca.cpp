@@ -1,7 +1,111 @@
 #include "app/ventanas/acerca.h"
 
-TForm8::TForm8() : QWidget(nullptr, Qt::Tool) {
+#include <QEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSvgRenderer>
+#include <QTimer>
+
+#include "app/ajustes.h"
+#include "app/ventanas/ayuda.h"
+
+namespace {
+QPixmap dibujo(const QString& ruta, QSize tamano) {
+    QPixmap pixmap(tamano);
+    pixmap.fill(Qt::black);
+    QPainter pintor(&pixmap);
+    QSvgRenderer(ruta).render(&pintor);
+    return pixmap;
+}
+
+QString textoacerca() {
+    return QStringList{
+        QString(),
+        QStringLiteral("Programa desarrollado por %1 para la web")
+            .arg(QString::fromUtf8(TECLARIO_DESARROLLADOR)),
+        QString::fromUtf8(TECLARIO_SITIO),
+        QString(),
+        QStringLiteral("web : %1").arg(QString::fromUtf8(TECLARIO_WEB_PROGRAMA)),
+        QStringLiteral("email : %1").arg(QString::fromUtf8(TECLARIO_CORREO_AUTOR)),
+        QString(),
+        QStringLiteral("Si tiene alguna duda contacte con el autor via e-mail"),
+    }
+        .join(QLatin1Char('\n'));
+}
+}  // namespace
+
+TForm8::TForm8()
+    : QWidget(nullptr, Qt::Tool),
+      Image2(new QLabel(this)),
+      Memo1(new QPlainTextEdit(this)),
+      Shape1(new QWidget(this)),
+      Label1(new QLabel(this)),
+      Button1(new QPushButton(QStringLiteral("Aceptar"), this)) {
     setWindowTitle(QStringLiteral("Acerca de..."));
     setFixedSize(ancho, alto);
     move(211, 165);
+    QPalette negro = palette();
+    negro.setColor(QPalette::Window, Qt::black);
+    setPalette(negro);
+    setAutoFillBackground(true);
+
+    Image2->setGeometry(0, -4, 433, 257);
+    Image2->setPixmap(dibujo(QStringLiteral(":/imagenes/fondoacerca.svg"), Image2->size()));
+
+    Memo1->setGeometry(40, 48, 377, 137);
+    Memo1->setReadOnly(true);
+    Memo1->setFrameShape(QFrame::NoFrame);
+    Memo1->setFocusPolicy(Qt::NoFocus);
+    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    QFont letra(QStringLiteral("MS Sans Serif"), 10);
+    letra.setBold(true);
+    Memo1->setFont(letra);
+    // The picture shows through the text, as on a transparent memo.
+    Memo1->setStyleSheet(QStringLiteral("background: transparent; color: #00FF00;"));
+    Memo1->viewport()->setAutoFillBackground(false);
+    Memo1->setPlainText(textoacerca());
+
+    Shape1->setGeometry(45, 208, 369, 33);
+    Shape1->setStyleSheet(QStringLiteral("background: black;"));
+    Shape1->setAttribute(Qt::WA_StyledBackground);
+
+    Label1->setGeometry(48, 210, 272, 26);
+    Label1->setText(QStringLiteral(" %1 ").arg(QString::fromUtf8(TECLARIO_WEB_AUTOR)));
+    QFont enlace(QStringLiteral("Arial"));
+    enlace.setPixelSize(23);
+    Label1->setFont(enlace);
+    Label1->setStyleSheet(QStringLiteral("background: black; color: white;"));
+    Label1->setCursor(Qt::PointingHandCursor);
+    Label1->installEventFilter(this);
+
+    Button1->setGeometry(318, 212, 89, 25);
+    connect(Button1, &QPushButton::clicked, this, &TForm8::Button1Click);
+}
+
+void TForm8::Button1Click() {
+    hide();
+}
+
+void TForm8::Label1Click() {
+    abrirweb(QString::fromUtf8(TECLARIO_WEB_AUTOR));
+}
+
+void TForm8::FormDeactivate() {
+    // Asked after the other window has taken the activation, or it would take it back.
+    QTimer::singleShot(0, this, [this] {
+        if (isVisible()) activateWindow();
+    });
+}
+
+bool TForm8::event(QEvent* evento) {
+    if (evento->type() == QEvent::WindowDeactivate) FormDeactivate();
+    return QWidget::event(evento);
+}
+
+bool TForm8::eventFilter(QObject* objeto, QEvent* evento) {
+    if (objeto == Label1 && evento->type() == QEvent::MouseButtonRelease) Label1Click();
+    return QWidget::eventFilter(objeto, evento);
 }

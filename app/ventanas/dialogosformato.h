@@ -4,8 +4,9 @@
 
 #include "app/formato.h"
 
-// The font dialog dialogofuente: it keeps the face and style chosen last between openings and is
-// preset with the size and colour it is given.
+// The font dialog dialogofuente: Qt's own font dialog, which has no colour, with a colour list
+// added below it. It keeps the face and style chosen last between openings and is preset with the
+// size and colour it is given; after a cancel it answers what it held before.
 class DialogoFuenteQt : public DialogoFuente {
   public:
     Fuente mostrar(std::int32_t tamano, Color color) override;

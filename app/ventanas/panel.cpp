@@ -6,6 +6,7 @@
 #include <QScreen>
 #include <QTextBrowser>
 
+#include "app/ventanas/banner.h"
 #include "app/ventanas/formularios.h"
 #include "app/ventanas/principal.h"
 #include "lessons/ventanas/dedos.h"
@@ -63,6 +64,7 @@ TForm2::TForm2()
     mostrarexplicacion(0);
     // FormCreate
     resize(QApplication::primaryScreen()->geometry().width() - 256, altodiseno);
+    cargarbanner(web);
 }
 
 TForm2::~TForm2() = default;
