@@ -1,6 +1,7 @@
 #include "app/ventanas/acerca.h"
 
 #include <QEvent>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPainter>
 #include <QPlainTextEdit>
@@ -18,6 +19,21 @@ QPixmap dibujo(const QString& ruta, QSize tamano) {
     QPainter pintor(&pixmap);
     QSvgRenderer(ruta).render(&pintor);
     return pixmap;
+}
+
+// The memo's bold "MS Sans Serif" at 10 points, smaller when the stand-in font would cut a line.
+QFont letraquecabe(const QString& texto, int ancho) {
+    QFont letra(QStringLiteral("MS Sans Serif"), 10);
+    letra.setBold(true);
+    const QStringList lineas = texto.split(QLatin1Char('\n'));
+    const auto cabe = [&] {
+        const QFontMetrics medidas(letra);
+        for (const QString& linea : lineas)
+            if (medidas.horizontalAdvance(linea) > ancho) return false;
+        return true;
+    };
+    while (letra.pointSize() > 6 && !cabe()) letra.setPointSize(letra.pointSize() - 1);
+    return letra;
 }
 
 QString textoacerca() {
@@ -60,9 +76,8 @@ TForm8::TForm8()
     Memo1->setFocusPolicy(Qt::NoFocus);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    QFont letra(QStringLiteral("MS Sans Serif"), 10);
-    letra.setBold(true);
-    Memo1->setFont(letra);
+    Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
+    Memo1->setFont(letraquecabe(textoacerca(), Memo1->width() - 8));
     // The picture shows through the text, as on a transparent memo.
     Memo1->setStyleSheet(QStringLiteral("background: transparent; color: #00FF00;"));
     Memo1->viewport()->setAutoFillBackground(false);
