@@ -13,6 +13,11 @@
 #include "app/ventanas/formularios.h"
 #include "comun/carpetatemporal.h"
 
+// Waits until `condicion` holds, processing events, and fails the test if it never does. (QtTest's
+// QTRY_ macros report to QtTest, not to GoogleTest, so a failure there would go unseen.)
+#define ESPERAR_QUE(condicion) \
+    EXPECT_TRUE(QTest::qWaitFor([&] { return static_cast<bool>(condicion); }, 10000)) << #condicion
+
 inline void PrintTo(const QString& texto, std::ostream* salida) {
     *salida << '"' << texto.toStdString() << '"';
 }

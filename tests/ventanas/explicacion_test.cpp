@@ -94,7 +94,7 @@ TEST_F(Explicaciones, iniciardaelfocoaltexto) {
     EXPECT_FALSE(panel().isVisible());
     EXPECT_FALSE(panel().lexplicacion->isVisible());
     EXPECT_TRUE(Form2->ejercicioactivo);
-    QTRY_VERIFY(Form2->Memo1->hasFocus());
+    ESPERAR_QUE(Form2->Memo1->hasFocus());
 }
 
 // Every page, with its invitation to the next one, is whole inside the text box in the font the

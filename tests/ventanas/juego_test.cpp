@@ -145,13 +145,12 @@ TEST_F(JuegoVentana, teclasdelbotonydelabarravanalprincipal) {
         Form1->Misiles1->trigger();
         p.Button1->click();
         int columna = -1;
-        QTRY_VERIFY_WITH_TIMEOUT(
-            [&] {
-                for (int i = 0; i < numcolumnas; ++i)
-                    if (Form2->juego.columna(i).letravisible) columna = i;
-                return columna >= 0;
-            }(),
-            20000);
+        ESPERAR_QUE([&] {
+            for (int i = 0; i < numcolumnas; ++i)
+                if (Form2->juego.columna(i).letravisible) columna = i;
+            return columna >= 0;
+        }());
+        ASSERT_GE(columna, 0);
         const QString caracter(QLatin1Char(Form2->juego.columna(columna).caracter));
         QKeyEvent tecla(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, caracter);
         QApplication::sendEvent(control, &tecla);

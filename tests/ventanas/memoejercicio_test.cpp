@@ -1,0 +1,101 @@
+#include <QPaintEvent>
+#include <QScrollBar>
+
+#include "app/ventanas/colorqt.h"
+#include "app/ventanas/panel.h"
+#include "app/ventanas/principal.h"
+#include "ventanas/entornoventanas.h"
+
+namespace {
+
+// Records the rectangles the exercise text repaints.
+class Repintados : public QObject {
+  public:
+    explicit Repintados(QWidget* vista) { vista->installEventFilter(this); }
+    QRegion region;
+
+  protected:
+    bool eventFilter(QObject*, QEvent* evento) override {
+        if (evento->type() == QEvent::Paint) region += static_cast<QPaintEvent*>(evento)->region();
+        return false;
+    }
+};
+
+class Memo : public EntornoVentanas {
+  protected:
+    void SetUp() override {
+        EntornoVentanas::SetUp();
+        Form1->estado.colorbien = rgb(0, 128, 0);
+        Form1->estado.colormal = rgb(200, 0, 0);
+        Form1->estado.colorfuente = rgb(0, 0, 0);
+        Form1->estado.tamano = 12;
+    }
+    // A loaded text of 21 lines of 499 characters, each followed by its space: 10,500 characters,
+    // where reading stops.
+    void textolargo() {
+        std::string texto;
+        for (int linea = 0; linea < 21; ++linea) texto += std::string(498, "abcdefgh"[linea % 8]) + "z\n";
+        Form2->cargarfichero(carpeta.escribir("largo.txt", texto + "fin"));
+        ASSERT_EQ(Form2->Memo1->longitud(), 21 * 500);
+    }
+    void pulsar(char c) {
+        QTest::keyClick(Form1, static_cast<Qt::Key>(Qt::Key_A + (c - 'a')), Qt::NoModifier);
+        QApplication::processEvents();
+    }
+    QImage pixeles() { return Form2->Memo1->viewport()->grab().toImage(); }
+    MemoEjercicio* memo() { return Form2->Memo1; }
+};
+
+TEST_F(Memo, unateclajuzgadarepintasolosucaracter) {
+    Form2->cargarfichero(carpeta.escribir("corto.txt", "casa grande casa grande"));
+    QApplication::processEvents();
+    for (std::int32_t i = 0; i < 4; ++i) {
+        const QRect esperado = memo()->rectangulocaracter(i);
+        Repintados repintados(memo()->viewport());
+        pulsar(i == 2 ? 'x' : "casa"[i]);  // the third is an error
+        EXPECT_EQ(repintados.region.boundingRect(), esperado.intersected(memo()->viewport()->rect())) << i;
+        EXPECT_LT(esperado.width(), 30) << i;
+        EXPECT_TRUE(memo()->subrayado(i)) << i;
+        // The character shows its new colour: some pixel inside it wears it.
+        const QImage imagen = pixeles();
+        const QColor buscado = colorqt(i == 2 ? Form1->estado.colormal : Form1->estado.colorbien);
+        bool encontrado = false;
+        for (int x = esperado.left(); x <= esperado.right() && !encontrado; ++x)
+            for (int y = esperado.top(); y <= esperado.bottom() && !encontrado; ++y)
+                encontrado = imagen.pixelColor(x, y) == buscado;
+        EXPECT_TRUE(encontrado) << i;
+    }
+    EXPECT_EQ(memo()->colorcaracter(4), Form1->estado.colorfuente);
+    EXPECT_FALSE(memo()->subrayado(4));
+}
+
+TEST_F(Memo, elcaracterdelcursorquedaalavistaenuntextolargo) {
+    textolargo();
+    QApplication::processEvents();
+    const QRect vista = memo()->viewport()->rect();
+    for (int i = 0; i < 21 * 500; ++i) {
+        char c = "abcdefgh"[(i / 500) % 8];
+        if (i % 500 == 498) c = 'z';
+        if (i % 500 == 499) c = ' ';
+        char tecla = c;
+        Form1->FormKeyPress(tecla);
+        if (i % 250 == 0 && i + 1 < 21 * 500) {
+            const QRect siguiente = memo()->rectangulocaracter(i + 1);
+            EXPECT_TRUE(vista.contains(siguiente.center())) << i;
+        }
+    }
+    EXPECT_EQ(Form1->estado.aciertos, 21 * 500);
+    EXPECT_GT(memo()->verticalScrollBar()->value(), 0);
+}
+
+TEST_F(Memo, unclicdaelfocoynomueveelcursor) {
+    Form2->cargarfichero(carpeta.escribir("corto.txt", "hola"));
+    pulsar('h');
+    QTest::mouseClick(memo()->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(60, 5));
+    EXPECT_TRUE(memo()->hasFocus());
+    EXPECT_EQ(memo()->puntoinsercion(), 1);
+    pulsar('o');
+    EXPECT_EQ(Form1->estado.aciertos, 2);
+}
+
+}  // namespace

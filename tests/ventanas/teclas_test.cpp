@@ -1,0 +1,118 @@
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QSignalSpy>
+
+#include "app/ventanas/panel.h"
+#include "app/ventanas/principal.h"
+#include "lessons/ventanas/dedos.h"
+#include "lessons/ventanas/marca.h"
+#include "lessons/ventanas/teclado.h"
+#include "profile/ventanas/inicio.h"
+#include "results/ventanas/estadisticas.h"
+#include "ventanas/entornoventanas.h"
+
+namespace {
+
+// A lesson-like exercise put in place through a text file, so no sign-in is needed.
+class Teclas : public EntornoVentanas {
+  protected:
+    void empezar(const std::string& texto) {
+        Form2->cargarfichero(carpeta.escribir("ejercicio.txt", texto));
+        ASSERT_TRUE(Form2->Memo1->isVisible());
+    }
+};
+
+TEST_F(Teclas, unateclaenlaventanadeestadisticasseoyeysejuzgaunavez) {
+    empezar("ab");
+    Form1->Desactivar1Click();  // the click, for every key
+    QSignalSpy sonidos(&Form1->reproductor, &ReproductorQt::pedido);
+    QTest::keyClick(Form5, Qt::Key_A, Qt::NoModifier);
+    EXPECT_EQ(Form1->estado.aciertos, 1);
+    EXPECT_EQ(Form1->estado.errores, 0);
+    EXPECT_EQ(sonidos.count(), 1);
+    EXPECT_EQ(Form2->motor.posicion(), 2);
+    // The main window holds the keyboard now, so the next key goes straight there.
+    QTest::keyClick(Form1, Qt::Key_X, Qt::NoModifier);
+    EXPECT_EQ(Form1->estado.errores, 1);
+    EXPECT_EQ(sonidos.count(), 2);
+}
+
+TEST_F(Teclas, unateclaeneltextodelejercicioseoyeysejuzgaunavez) {
+    empezar("ab");
+    Form1->Desactivar1Click();
+    QSignalSpy sonidos(&Form1->reproductor, &ReproductorQt::pedido);
+    Form6->hide();  // the login window would take the focus back
+    Form2->Memo1->darfoco();
+    ESPERAR_QUE(Form2->Memo1->hasFocus());
+    QTest::keyClick(Form2->Memo1, Qt::Key_A, Qt::NoModifier);
+    EXPECT_EQ(Form1->estado.aciertos, 1);
+    EXPECT_EQ(sonidos.count(), 1);
+    EXPECT_FALSE(Form2->Memo1->hasFocus());
+}
+
+TEST_F(Teclas, unacomposicionsejuzgacomoelbytedelaletra) {
+    struct Caso {
+        const char* escrito;
+        std::int32_t aciertos, errores;
+    };
+    // "\xE1" is á in Windows-1252; ă has no byte there and is an error, never a "?".
+    const Caso casos[] = {{"á", 1, 0}, {"é", 0, 1}, {"ă", 0, 1}};
+    for (const Caso& c : casos) {
+        empezar("\xE1?");
+        QInputMethodEvent composicion;
+        composicion.setCommitString(QString::fromUtf8(c.escrito));
+        QApplication::sendEvent(Form1, &composicion);
+        EXPECT_EQ(Form1->estado.aciertos, c.aciertos) << c.escrito;
+        EXPECT_EQ(Form1->estado.errores, c.errores) << c.escrito;
+    }
+}
+
+TEST_F(Teclas, shiftvoltealosrotulosunavez) {
+    // On X11 Shift's own key-down comes without the Shift modifier; a held Shift repeats.
+    const auto enviar = [](QEvent::Type tipo, Qt::KeyboardModifiers modificadores, bool repeticion) {
+        QKeyEvent evento(tipo, Qt::Key_Shift, modificadores, 50, 50, 0, QString(), repeticion);
+        QApplication::sendEvent(Form1, &evento);
+    };
+    const QString minuscula = Form3->etiqueta(1)->text();
+    enviar(QEvent::KeyPress, Qt::NoModifier, false);
+    EXPECT_EQ(Form3->etiqueta(1)->text(), QStringLiteral("Q"));
+    enviar(QEvent::KeyRelease, Qt::ShiftModifier, true);
+    enviar(QEvent::KeyPress, Qt::ShiftModifier, true);
+    EXPECT_EQ(Form3->etiqueta(1)->text(), QStringLiteral("Q"));
+    enviar(QEvent::KeyRelease, Qt::ShiftModifier, false);
+    EXPECT_EQ(Form3->etiqueta(1)->text(), minuscula);
+    EXPECT_EQ(minuscula, QStringLiteral("q"));
+}
+
+TEST_F(Teclas, unateclarepetidaescribedenuevoperolamarcaquedahastasoltarla) {
+    empezar("aaa");
+    const auto enviar = [](QEvent::Type tipo, bool repeticion) {
+        QKeyEvent evento(tipo, Qt::Key_A, Qt::NoModifier, 38, 38, 0, QStringLiteral("a"), repeticion);
+        QApplication::sendEvent(Form1, &evento);
+    };
+    enviar(QEvent::KeyPress, false);
+    enviar(QEvent::KeyRelease, true);
+    EXPECT_TRUE(Form3->Shape1->isVisibleTo(Form3));
+    enviar(QEvent::KeyPress, true);
+    EXPECT_EQ(Form1->estado.aciertos, 2);
+    EXPECT_TRUE(Form3->Shape1->isVisibleTo(Form3));
+    enviar(QEvent::KeyRelease, false);
+    EXPECT_FALSE(Form3->Shape1->isVisibleTo(Form3));
+}
+
+TEST_F(Teclas, unateclafueradelatablamuestraunamarcavaciaydejaeldedo) {
+    const auto pulsar = [](Qt::Key tecla, quint32 codigo, const QString& texto) {
+        QKeyEvent evento(QEvent::KeyPress, tecla, Qt::NoModifier, codigo, codigo, 0, texto);
+        QApplication::sendEvent(Form1, &evento);
+    };
+    pulsar(Qt::Key_A, 38, QStringLiteral("a"));
+    const QPoint dedo = Form4->Shape1->pos();
+    pulsar(Qt::Key_F5, 71, QString());  // F5: no key of the picture
+    EXPECT_EQ(Form3->Shape1->size(), QSize(0, 0));
+    EXPECT_EQ(Form4->Shape1->pos(), dedo);
+    pulsar(Qt::Key_Enter, 104, QStringLiteral("\r"));  // the keypad's Enter marks Enter
+    EXPECT_GT(Form3->Shape1->width(), 20);
+}
+
+}  // namespace
