@@ -63,6 +63,19 @@ std::string a1252desdeutf16(std::u16string_view texto, char fuera1252) {
     return salida;
 }
 
+std::optional<std::string> exacto1252(std::u16string_view texto) {
+    std::string salida;
+    salida.reserve(texto.size());
+    for (char16_t u : texto) {
+        // Every byte is some character's, so a stand-in cannot mark a miss; the NUL can, as no
+        // character but U+0000 gives it.
+        const char c = caracter1252(u, '\0');
+        if (c == '\0' && u != 0) return std::nullopt;
+        salida += c;
+    }
+    return salida;
+}
+
 std::string a1252(std::string_view utf8, char fuera1252) {
     std::string salida;
     salida.reserve(utf8.size());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -16,6 +17,10 @@ constexpr char teclaajena = '\x81';
 
 // UTF-16 to Windows-1252. A character outside Windows-1252 becomes `fuera1252`.
 std::string a1252desdeutf16(std::u16string_view texto, char fuera1252 = '?');
+
+// UTF-16 to Windows-1252 when every character has a byte there; nothing otherwise. For texts that
+// must not change on the way, such as a name or a password.
+std::optional<std::string> exacto1252(std::u16string_view texto);
 
 // UTF-8 to Windows-1252, for texts written in the UTF-8 source files; same rule as above.
 std::string a1252(std::string_view utf8, char fuera1252 = '?');

@@ -19,17 +19,25 @@ std::string AccesoUsuario::entrar(std::string_view nombre, std::string_view clav
     return {};
 }
 
-std::string AccesoUsuario::Button1Click(std::string_view nombre, std::string_view clave) {
+const std::string_view AccesoUsuario::textoajeno =
+    "El nombre o la contraseña contiene caracteres que el programa no puede guardar (por ejemplo, "
+    "letras de otros alfabetos o emojis).";
+
+std::string AccesoUsuario::Button1Click(std::u16string_view nombre, std::u16string_view clave) {
     if (nombre.empty() || clave.empty()) return {};
-    return entrar(nombre, clave, false);
+    const auto n = exacto1252(nombre), c = exacto1252(clave);
+    if (!n || !c) return a1252(textoajeno);
+    return entrar(*n, *c, false);
 }
 
-std::string AccesoUsuario::Button2Click(std::string_view nombre, std::string_view clave) {
+std::string AccesoUsuario::Button2Click(std::u16string_view nombre, std::u16string_view clave) {
     if (nombre.empty() || clave.empty()) return a1252("Introduzca un nombre y una contraseña.");
-    const auto r = perfil_.crearperfil(nombre, clave);
+    const auto n = exacto1252(nombre), c = exacto1252(clave);
+    if (!n || !c) return a1252(textoajeno);
+    const auto r = perfil_.crearperfil(*n, *c);
     if (r.estado == Alta::ocupado) return "El nombre introducido ya esta siendo utilizado.";
     if (r.estado != Alta::creado) return r.mensaje;
-    return entrar(nombre, clave, true);
+    return entrar(*n, *c, true);
 }
 
 void AccesoUsuario::cerrar() {

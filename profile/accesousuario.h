@@ -24,10 +24,14 @@ class AccesoUsuario {
   public:
     AccesoUsuario(Perfil& perfil, SessionState& estado, MenuPreferencias& menu, PantallaInicio& pantalla);
 
-    // "&Aceptar" (and Enter in either box) and "&Nuevo usuario", with both boxes as typed. Each gives
-    // back the message the window shows (Windows-1252), or "" when it shows none.
-    std::string Button1Click(std::string_view nombre, std::string_view clave);
-    std::string Button2Click(std::string_view nombre, std::string_view clave);
+    // "&Aceptar" (and Enter in either box) and "&Nuevo usuario", with both boxes as typed (UTF-16).
+    // Each gives back the message the window shows (Windows-1252), or "" when it shows none. A name
+    // or password that Windows-1252 cannot hold is refused: turned into "?", two different
+    // passwords would open the same profile.
+    std::string Button1Click(std::u16string_view nombre, std::u16string_view clave);
+    std::string Button2Click(std::u16string_view nombre, std::u16string_view clave);
+
+    static const std::string_view textoajeno;  // that refusal, in UTF-8
 
     // "Cerrar" / "Cerrar programa" and the close box. The close request itself is always refused:
     // the window only hides, or the program ends through terminarprograma.

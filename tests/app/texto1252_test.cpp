@@ -32,6 +32,23 @@ TEST(Texto1252, caracteresfueradewindows1252) {
     EXPECT_EQ(a1252("\xF0\x9F\x98\x80", '?'), "?");             // outside the basic plane
 }
 
+TEST(Texto1252, exactoonada) {
+    struct Caso {
+        const char* nombre;
+        std::u16string texto;
+        std::optional<std::string> esperado;
+    };
+    const Caso casos[] = {
+        {"empty", u"", std::string()},
+        {"accents and euro", u"ñá€Ÿ", std::string("\xF1\xE1\x80\x9F")},
+        {"undefined byte's control", u"\u0081", std::string("\x81")},
+        {"Cyrillic", u"аb", std::nullopt},
+        {"emoji", u"a\U0001F600", std::nullopt},
+        {"lone surrogate", std::u16string(1, u'\xDC00'), std::nullopt},
+    };
+    for (const Caso& c : casos) EXPECT_EQ(exacto1252(c.texto), c.esperado) << c.nombre;
+}
+
 TEST(Texto1252, minusculas) {
     struct Caso {
         const char* mayuscula;

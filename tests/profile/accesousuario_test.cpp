@@ -48,27 +48,35 @@ const std::string entrada = "ocultar;explicacion 4;foco;fondo " + std::to_string
 const std::string alta = "ocultar;explicacion 1;foco;fondo " + std::to_string(rgb(255, 255, 255)) + ";";
 
 TEST(AccesoUsuario, entrarycrearusuario) {
-    using Boton = std::string (AccesoUsuario::*)(std::string_view, std::string_view);
+    using Boton = std::string (AccesoUsuario::*)(std::u16string_view, std::u16string_view);
     const Boton aceptar = &AccesoUsuario::Button1Click, nuevo = &AccesoUsuario::Button2Click;
     struct Caso {
         const char* nombre;
         Boton boton;
-        std::string usuario, clave;
+        std::u16string usuario, clave;
         std::string mensaje, hechos, dentro;
     };
     const std::string taken = "El nombre introducido ya esta siendo utilizado.";
+    const std::string ajeno = a1252(
+        "El nombre o la contraseña contiene caracteres que el programa no puede guardar (por ejemplo, "
+        "letras de otros alfabetos o emojis).");
     const Caso casos[] = {
-        {"empty name", aceptar, "", "clave", "", "", ""},
-        {"empty password", aceptar, "ana", "", "", "", ""},
-        {"wrong password", aceptar, "ana", "otra", "Usuario Incorrecto", "", ""},
-        {"unknown user", aceptar, "luis", "clave", "Usuario Incorrecto", "", ""},
-        {"other capitals", aceptar, "ANA", "CLAVE", "", entrada, "ANA"},
-        {"new, empty name", nuevo, "", "clave", a1252("Introduzca un nombre y una contraseña."), "", ""},
-        {"new, empty password", nuevo, "luis", "", a1252("Introduzca un nombre y una contraseña."), "", ""},
-        {"new, taken", nuevo, "Ana", "otra", taken, "", ""},
-        {"new, backslash", nuevo, "a\\b", "clave",
+        {"empty name", aceptar, u"", u"clave", "", "", ""},
+        {"empty password", aceptar, u"ana", u"", "", "", ""},
+        {"wrong password", aceptar, u"ana", u"otra", "Usuario Incorrecto", "", ""},
+        {"unknown user", aceptar, u"luis", u"clave", "Usuario Incorrecto", "", ""},
+        {"other capitals", aceptar, u"ANA", u"CLAVE", "", entrada, "ANA"},
+        {"new, empty name", nuevo, u"", u"clave", a1252("Introduzca un nombre y una contraseña."), "", ""},
+        {"new, empty password", nuevo, u"luis", u"", a1252("Introduzca un nombre y una contraseña."), "", ""},
+        {"new, taken", nuevo, u"Ana", u"otra", taken, "", ""},
+        {"new, backslash", nuevo, u"a\\b", u"clave",
          a1252("El nombre de usuario no puede estar vacío ni contener el carácter \"\\\"."), "", ""},
-        {"new", nuevo, "Luis", "clave", "", alta, "Luis"},
+        {"Cyrillic name", aceptar, u"анна", u"clave", ajeno, "", ""},
+        {"emoji password", aceptar, u"ana", u"clave\U0001F600", ajeno, "", ""},
+        {"new, Cyrillic name", nuevo, u"анна", u"clave", ajeno, "", ""},
+        {"new, emoji password", nuevo, u"luis", u"\U0001F600", ajeno, "", ""},
+        {"new, lone surrogate", nuevo, u"luis", std::u16string(1, u'\xD83D'), ajeno, "", ""},
+        {"new", nuevo, u"Luis", u"clave", "", alta, "Luis"},
     };
     for (const auto& c : casos) {
         EntornoAcceso e;
@@ -76,6 +84,11 @@ TEST(AccesoUsuario, entrarycrearusuario) {
         EXPECT_EQ(e.pantalla.hechos, c.hechos) << c.nombre;
         EXPECT_EQ(e.estado.usuario, c.dentro) << c.nombre;
         EXPECT_EQ(e.estado.leccion, c.dentro.empty() ? 0 : c.hechos == alta ? 1 : 4) << c.nombre;
+        // Nothing but Ana and the user the case creates is in the store.
+        Transaccion t(e.almacen, Transaccion::lectura);
+        EXPECT_EQ(e.almacen.OpenKey(rutausuario("luis"), false), c.hechos == alta) << c.nombre;
+        EXPECT_FALSE(e.almacen.OpenKey(rutausuario("?"), false)) << c.nombre;
+        EXPECT_FALSE(e.almacen.OpenKey(rutausuario("????"), false)) << c.nombre;
     }
 }
 
@@ -85,7 +98,7 @@ TEST(AccesoUsuario, unperfildanadonoentra) {
     e.almacen.OpenKey(rutausuario("ana"), false);
     e.almacen.WriteString(a1252("tamaño"), "12");
     t.confirmar();
-    EXPECT_EQ(e.acceso.Button1Click("ana", "clave"), "Invalid data type for 'tama\xF1o'");
+    EXPECT_EQ(e.acceso.Button1Click(u"ana", u"clave"), "Invalid data type for 'tama\xF1o'");
     EXPECT_EQ(e.pantalla.hechos, "");
     EXPECT_EQ(e.estado.usuario, "");
 }
@@ -96,11 +109,11 @@ TEST(AccesoUsuario, cerrarycambiarusuario) {
     e.acceso.cerrar();  // nobody signed in: the program ends
     EXPECT_EQ(e.pantalla.hechos, "terminar;");
 
-    e.acceso.Button1Click("ana", "clave");
+    e.acceso.Button1Click(u"ana", u"clave");
     EXPECT_EQ(e.acceso.textocerrar(), "Cerrar");
     e.pantalla.hechos.clear();
     // Switching: a wrong password, then "Cerrar", and Ana is still the one whose results are stored.
-    EXPECT_EQ(e.acceso.Button1Click("luis", "x"), "Usuario Incorrecto");
+    EXPECT_EQ(e.acceso.Button1Click(u"luis", u"x"), "Usuario Incorrecto");
     e.acceso.cerrar();
     EXPECT_EQ(e.pantalla.hechos, "ocultar;");
     EXPECT_EQ(e.estado.usuario, "ana");
@@ -123,7 +136,7 @@ TEST(DestinoPerfil, lospuertosguardanyavisan) {
     DestinoPerfil destino(e.almacen, e.estado, aviso);
     DestinoResultado& resultado = destino;
     DestinoPreferencias& preferencias = destino;
-    e.acceso.Button1Click("ana", "clave");
+    e.acceso.Button1Click(u"ana", u"clave");
     e.estado.aciertos = 7;
     e.estado.tamano = 20;
     resultado.guardarresultado(2);
