@@ -1,18 +1,184 @@
 #include "profile/ventanas/inicio.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QScreen>
+#include <QToolButton>
 
-TForm6::TForm6() : QWidget(nullptr, Qt::Tool) {
+#include "app/textoqt.h"
+#include "app/ventanas/ayuda.h"
+#include "app/ventanas/colorqt.h"
+#include "app/ventanas/cuadros.h"
+#include "app/ventanas/formularios.h"
+#include "app/ventanas/panel.h"
+#include "app/ventanas/principal.h"
+#include "results/ventanas/aspecto.h"
+#include "results/ventanas/retenerfoco.h"
+
+namespace {
+
+// The author's web page; its address comes with the help and links settings.
+const char* const webautor = "https://teclario.example.org/autor";
+
+QLineEdit* caja(QWidget* padre, int top) {
+    auto* edit = new QLineEdit(padre);
+    edit->setGeometry(176, top, 225, 21);
+    return edit;
+}
+
+// Label3: a click opens the author's web page.
+class Enlace : public QLabel {
+  public:
+    using QLabel::QLabel;
+
+  protected:
+    void mousePressEvent(QMouseEvent*) override { abrirweb(QString::fromLatin1(webautor)); }
+};
+
+}  // namespace
+
+TForm6::TForm6()
+    : QWidget(nullptr, Qt::Tool),
+      perfil_(Form1->almacen, Form1->estado),
+      acceso_(perfil_, Form1->estado, *Form1, *this) {
     setWindowTitle(QStringLiteral("Inicio de Sesión"));
     setFixedSize(ancho, alto);
+    ponerfuenteventana(*this);
+
+    Label1 = rotulo(*this, "Label1", 48, 56, "Nombre de usuario : ");
+    Edit1 = caja(this, 56);
+    Label2 = rotulo(*this, "Label2", 48, 88, "Contraseña de usuario :");
+    Edit2 = caja(this, 83);
+    Edit2->setEchoMode(QLineEdit::Password);
+    setTabOrder(Edit1, Edit2);
+
+    Memo1 = new QPlainTextEdit(this);
+    Memo1->setGeometry(40, 120, 129, 73);
+    Memo1->setFrameShape(QFrame::NoFrame);
+    Memo1->setReadOnly(true);
+    Memo1->setFocusPolicy(Qt::NoFocus);
+    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
+    Memo1->document()->setDocumentMargin(0);
+    QPalette paletamemo = Memo1->palette();
+    paletamemo.setColor(QPalette::Base, Qt::white);
+    paletamemo.setColor(QPalette::Text, Qt::blue);
+    Memo1->setPalette(paletamemo);
+    Memo1->setPlainText(
+        QStringLiteral("Si es la primera vez que \nentras pon un nombre de \nusuario y una clave\n"
+                       "cualquiera y pulsa el botón \nnuevo usuario."));
+
+    Button1 = boton(176, 120, 97, "&Aceptar", "siguiente",
+                    "Pulsa aqui para entrar con tu nombre de usuario y contraseña");
+    Button2 = boton(280, 120, 121, "&Nuevo usuario", "sesion", "Añade un nuevo usuario pulsando aquí");
+    SpeedButton2 = boton(176, 160, 97, "Ver ayuda", "ayuda", "Pulsa aquí para ver la ayuda");
+    SpeedButton1 = boton(280, 160, 121, "Cerrar programa", "salir", "Pulsa para cerrar el programa");
+    connect(Button1, &QToolButton::clicked, this, &TForm6::Button1Click);
+    connect(Button2, &QToolButton::clicked, this, &TForm6::Button2Click);
+    connect(SpeedButton1, &QToolButton::clicked, this, &TForm6::SpeedButton1Click);
+    connect(SpeedButton2, &QToolButton::clicked, this, [] { Form1->ayudaonline->trigger(); });
+    // Enter in either box acts as "&Aceptar" and goes no further.
+    connect(Edit1, &QLineEdit::returnPressed, this, &TForm6::Button1Click);
+    connect(Edit2, &QLineEdit::returnPressed, this, &TForm6::Button1Click);
+
+    auto* Shape1 = new QWidget(this);
+    Shape1->setGeometry(40, 208, 377, 33);
+    Shape1->setAutoFillBackground(true);
+    QPalette negro = Shape1->palette();
+    negro.setColor(QPalette::Window, Qt::black);
+    Shape1->setPalette(negro);
+    Label3 = new Enlace(QString::fromLatin1("teclario.example.org/autor"), this);
+    Label3->setGeometry(96, 210, 272, 26);
+    QFont arial(QStringLiteral("Arial"));
+    arial.setPixelSize(23);
+    Label3->setFont(arial);
+    QPalette blanco = Label3->palette();
+    blanco.setColor(QPalette::WindowText, Qt::white);
+    Label3->setPalette(blanco);
+    Label3->setCursor(Qt::PointingHandCursor);
+
+    new RetenerFoco(*this);
     move(QApplication::primaryScreen()->geometry().center() - rect().center());
 }
 
+QToolButton* TForm6::boton(int left, int top, int ancho, const char* texto, const char* dibujo,
+                           const char* pista) {
+    auto* b = new QToolButton(this);
+    b->setGeometry(left, top, ancho, 33);
+    b->setText(QString::fromUtf8(texto));
+    b->setIcon(QIcon(QStringLiteral(":/imagenes/botones/%1.svg").arg(QString::fromLatin1(dibujo))));
+    b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    b->setAutoRaise(true);
+    b->setFocusPolicy(Qt::NoFocus);
+    b->setToolTip(QString::fromUtf8(pista));
+    return b;
+}
+
 void TForm6::mostrar() {
+    SpeedButton1->setText(aqt(acceso_.textocerrar()));
     show();
     raise();
     activateWindow();
+    Edit1->setFocus(Qt::OtherFocusReason);
 }
 
-void TForm6::vaciarcajas() {}
+void TForm6::vaciarcajas() {
+    Edit1->clear();
+    Edit2->clear();
+}
+
+void TForm6::Button1Click() {
+    const std::string mensaje =
+        acceso_.Button1Click(Edit1->text().toStdU16String(), Edit2->text().toStdU16String());
+    if (!mensaje.empty()) avisar1252(mensaje);
+}
+
+void TForm6::Button2Click() {
+    const std::string mensaje =
+        acceso_.Button2Click(Edit1->text().toStdU16String(), Edit2->text().toStdU16String());
+    if (!mensaje.empty()) avisar1252(mensaje);
+}
+
+void TForm6::SpeedButton1Click() {
+    acceso_.cerrar();
+}
+
+// Hiding the active window hands the keyboard to the exercise window; a sign-in then gives it to
+// the main window.
+void TForm6::ocultar() {
+    hide();
+    Form2->darfoco();
+}
+
+void TForm6::mostrarexplicacion(std::int32_t leccion) {
+    Form2->mostrarexplicacion(leccion);
+}
+
+void TForm6::darfocoprincipal() {
+    Form1->darfoco();
+}
+
+void TForm6::colorfondoejercicio(Color color) {
+    Form2->Memo1->ponerfondo(color);
+}
+
+void TForm6::terminarprograma() {
+    Form1->terminarprograma();
+}
+
+void TForm6::paintEvent(QPaintEvent*) {
+    pintarfondo(*this, ":/imagenes/fondoinicio.svg", QRectF(0, -4, 465, 257));
+    SpeedButton1->setText(aqt(acceso_.textocerrar()));
+}
+
+// The close request itself is always refused: the window hides, or the program ends.
+void TForm6::closeEvent(QCloseEvent* evento) {
+    evento->ignore();
+    acceso_.cerrar();
+}

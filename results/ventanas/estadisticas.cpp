@@ -3,15 +3,14 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
-#include <QPainter>
 #include <QScreen>
-#include <QSvgRenderer>
 
 #include "app/textoqt.h"
 #include "app/ventanas/colorqt.h"
 #include "app/ventanas/formularios.h"
 #include "app/ventanas/panel.h"
 #include "app/ventanas/principal.h"
+#include "results/ventanas/aspecto.h"
 
 namespace {
 
@@ -50,15 +49,8 @@ const Valor valores[] = {
 
 TForm5::TForm5() : QWidget(nullptr, Qt::Tool), estadisticas(Form1->estado, *this) {
     setWindowTitle(QStringLiteral("Estadísticas"));
-    QFont fuente(QStringLiteral("MS Sans Serif"));
-    fuente.setPointSize(8);
-    setFont(fuente);
-    for (const Rotulo& r : rotulosfijos) {
-        auto* label = new QLabel(QString::fromUtf8(r.texto), this);
-        label->setObjectName(QString::fromLatin1(r.nombre));
-        label->move(r.left, r.top);
-        label->adjustSize();
-    }
+    ponerfuenteventana(*this);
+    for (const Rotulo& r : rotulosfijos) rotulo(*this, r.nombre, r.left, r.top, r.texto);
     for (const Valor& v : valores) {
         auto* label = new QLabel(this);
         label->setObjectName(QString::fromLatin1(v.nombre));
@@ -94,9 +86,7 @@ void TForm5::ponercolor(Figura figura, Color color) {
 }
 
 void TForm5::paintEvent(QPaintEvent*) {
-    QPainter pintor(this);
-    pintor.fillRect(rect(), Qt::white);
-    QSvgRenderer(QStringLiteral(":/imagenes/fondoestadisticas.svg")).render(&pintor, QRectF(0, 0, 241, 281));
+    pintarfondo(*this, ":/imagenes/fondoestadisticas.svg", QRectF(0, 0, 241, 281));
 }
 
 void TForm5::resizeEvent(QResizeEvent* evento) {

@@ -1,11 +1,70 @@
 #include "results/ventanas/estadleccion.h"
 
+#include <QApplication>
+#include <QLabel>
+#include <QScreen>
+#include <QToolButton>
+
+#include "app/textoqt.h"
+#include "app/ventanas/cuadros.h"
 #include "app/ventanas/formularios.h"
 #include "app/ventanas/principal.h"
+#include "results/ventanas/aspecto.h"
+#include "results/ventanas/retenerfoco.h"
+
+namespace {
+
+struct Sitio {
+    EtiquetaLeccion etiqueta;
+    const char* nombre;
+    int left, top;
+    const char* texto;  // the design caption, until the window is first filled
+};
+
+const Sitio sitios[] = {
+    {EtiquetaLeccion::Label1, "Label1", 80, 88, "Aciertos : "},
+    {EtiquetaLeccion::Label2, "Label2", 80, 104, "Errores : "},
+    {EtiquetaLeccion::Label3, "Label3", 80, 120, "Pulsaciones/Segundo : "},
+    {EtiquetaLeccion::Label4, "Label4", 80, 136, "Puntuación : "},
+    {EtiquetaLeccion::Label5, "Label5", 20, 240, ""},
+};
+
+QToolButton* boton(QWidget* padre, const char* texto, int top) {
+    auto* b = new QToolButton(padre);
+    b->setText(QString::fromUtf8(texto));
+    b->setGeometry(96, top, 121, 17);
+    b->setAutoRaise(true);
+    b->setFocusPolicy(Qt::NoFocus);
+    return b;
+}
+
+// A button that may read the store shows its failure in the error box.
+void avisarsihay(const std::string& error) {
+    if (!error.empty()) avisar1252(error);
+}
+
+}  // namespace
 
 TForm10::TForm10() : QWidget(nullptr, Qt::Tool), estadleccion(Form1->almacen, Form1->estado, *this) {
     setWindowTitle(QStringLiteral("Estadísticas de la lección"));
     setFixedSize(ancho, alto);
+    ponerfuenteventana(*this);
+    for (const Sitio& s : sitios)
+        etiquetas_[static_cast<std::size_t>(s.etiqueta)] = rotulo(*this, s.nombre, s.left, s.top, s.texto);
+    etiqueta(EtiquetaLeccion::Label5)->setFont(fuentenumero(font()));
+    etiqueta(EtiquetaLeccion::Label5)->adjustSize();
+
+    SpeedButton1 = boton(this, "Siguiente lección -->", 200);
+    SpeedButton2 = boton(this, "<-- Lección anterior", 224);
+    SpeedButton3 = boton(this, "Cerrar ventana", 248);
+    connect(SpeedButton1, &QToolButton::clicked, this,
+            [this] { avisarsihay(estadleccion.SpeedButton1Click()); });
+    connect(SpeedButton2, &QToolButton::clicked, this,
+            [this] { avisarsihay(estadleccion.SpeedButton2Click()); });
+    connect(SpeedButton3, &QToolButton::clicked, this, [this] { estadleccion.SpeedButton3Click(); });
+
+    new RetenerFoco(*this);
+    move(QApplication::primaryScreen()->geometry().center() - rect().center());
 }
 
 void TForm10::mostrarventana() {
@@ -18,4 +77,11 @@ void TForm10::ocultarventana() {
     hide();
 }
 
-void TForm10::ponertexto(EtiquetaLeccion, const std::string&) {}
+void TForm10::ponertexto(EtiquetaLeccion e, const std::string& texto) {
+    etiqueta(e)->setText(aqt(texto));
+    etiqueta(e)->adjustSize();
+}
+
+void TForm10::paintEvent(QPaintEvent*) {
+    pintarfondo(*this, ":/imagenes/fondoestadleccion.svg", QRectF(0, 0, 265, 289));
+}

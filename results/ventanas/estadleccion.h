@@ -1,8 +1,12 @@
 #pragma once
 
 #include <QWidget>
+#include <array>
 
 #include "results/estadleccion.h"
+
+class QLabel;
+class QToolButton;
 
 // The lesson statistics window: the stored result of one lesson, or the learner's totals.
 class TForm10 : public QWidget, public VistaEstadLeccion {
@@ -17,7 +21,16 @@ class TForm10 : public QWidget, public VistaEstadLeccion {
     EstadLeccion estadleccion;
     std::string mostrarleccion(std::int32_t n) { return estadleccion.mostrarleccion(n); }
 
+    QToolButton *SpeedButton1, *SpeedButton2, *SpeedButton3;
+    QLabel* etiqueta(EtiquetaLeccion e) const { return etiquetas_[static_cast<std::size_t>(e)]; }
+
     void mostrarventana() override;
     void ocultarventana() override;
     void ponertexto(EtiquetaLeccion etiqueta, const std::string& texto) override;
+
+  protected:
+    void paintEvent(QPaintEvent* evento) override;
+
+  private:
+    std::array<QLabel*, 5> etiquetas_{};
 };

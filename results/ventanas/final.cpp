@@ -1,11 +1,44 @@
 #include "results/ventanas/final.h"
 
 #include <QApplication>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScreen>
 
+#include "app/textoqt.h"
+#include "app/ventanas/cuadros.h"
 #include "app/ventanas/formularios.h"
 #include "app/ventanas/panel.h"
 #include "app/ventanas/principal.h"
+#include "results/ventanas/aspecto.h"
+#include "results/ventanas/retenerfoco.h"
+
+namespace {
+
+struct Sitio {
+    EtiquetaFinal etiqueta;
+    const char* nombre;
+    int left, top;
+    const char* texto;  // the design caption, until the first paint fills it
+};
+
+const Sitio sitios[] = {
+    {EtiquetaFinal::Label2, "Label2", 20, 240, ""},
+    {EtiquetaFinal::Label3, "Label3", 80, 88, "Aciertos : "},
+    {EtiquetaFinal::Label4, "Label4", 80, 104, "Errores : "},
+    {EtiquetaFinal::Label5, "Label5", 80, 120, "Pulsaciones/Segundo : "},
+    {EtiquetaFinal::Label6, "Label6", 80, 136, "Puntuación : "},
+};
+
+QPushButton* boton(QWidget* padre, const char* texto, int left, int ancho) {
+    auto* b = new QPushButton(QString::fromUtf8(texto), padre);
+    b->setGeometry(left, 304, ancho, 17);
+    return b;
+}
+
+}  // namespace
 
 TForm7::TForm7()
     : QWidget(nullptr, Qt::Dialog),
@@ -13,6 +46,36 @@ TForm7::TForm7()
       fin(Form1->estado, perfil, *this, *this) {
     setWindowTitle(QStringLiteral("Lección finalizada"));
     setFixedSize(ancho, alto);
+    ponerfuenteventana(*this);
+    for (const Sitio& s : sitios)
+        etiquetas_[static_cast<std::size_t>(s.etiqueta)] = rotulo(*this, s.nombre, s.left, s.top, s.texto);
+    etiqueta(EtiquetaFinal::Label2)->setFont(fuentenumero(font()));
+    etiqueta(EtiquetaFinal::Label2)->adjustSize();
+
+    Label1 = new QPlainTextEdit(this);
+    Label1->setGeometry(80, 200, 161, 65);
+    Label1->setFrameShape(QFrame::NoFrame);
+    Label1->setReadOnly(true);
+    Label1->setFocusPolicy(Qt::NoFocus);
+    Label1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Label1->document()->setDocumentMargin(0);
+    QFont trece = font();
+    trece.setPixelSize(13);
+    Label1->setFont(trece);
+    QPalette blanco = Label1->palette();
+    blanco.setColor(QPalette::Base, Qt::white);
+    Label1->setPalette(blanco);
+
+    Button2 = boton(this, "&Repetir lección", 16, 107);
+    Button1 = boton(this, "&Siguiente lección >>", 136, 115);
+    connect(Button1, &QPushButton::clicked, this, [this] {
+        if (const std::string error = fin.Button1Click(); !error.empty()) avisar1252(error);
+    });
+    connect(Button2, &QPushButton::clicked, this, [this] {
+        if (const std::string error = fin.Button2Click(); !error.empty()) avisar1252(error);
+    });
+
+    new RetenerFoco(*this);
     move(QApplication::primaryScreen()->geometry().center() - rect().center());
 }
 
@@ -26,11 +89,18 @@ void TForm7::ocultarventana() {
     hide();
 }
 
-void TForm7::ponertexto(EtiquetaFinal, const std::string&) {}
+void TForm7::ponertexto(EtiquetaFinal e, const std::string& texto) {
+    etiqueta(e)->setText(aqt(texto));
+    etiqueta(e)->adjustSize();
+}
 
-void TForm7::ponerveredicto(const std::string&) {}
+void TForm7::ponerveredicto(const std::string& linea) {
+    if (Label1->toPlainText() != aqt(linea)) Label1->setPlainText(aqt(linea));
+}
 
-void TForm7::habilitarsiguiente(bool) {}
+void TForm7::habilitarsiguiente(bool habilitado) {
+    Button1->setEnabled(habilitado);
+}
 
 void TForm7::mostrarexplicacion(std::int32_t leccion) {
     Form2->mostrarexplicacion(leccion);
@@ -42,4 +112,14 @@ std::string TForm7::ficheroelegido() const {
 
 void TForm7::cargartexto(const std::string& ruta) {
     Form2->cargartexto(ruta);
+}
+
+// The core counts the paints: only the first after the window is shown folds the exercise in.
+void TForm7::paintEvent(QPaintEvent*) {
+    pintarfondo(*this, ":/imagenes/fondofinal.svg", QRectF(0, 0, 265, 329));
+    fin.FormPaint();
+}
+
+void TForm7::closeEvent(QCloseEvent* evento) {
+    evento->ignore();
 }

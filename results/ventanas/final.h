@@ -1,10 +1,16 @@
 #pragma once
 
 #include <QWidget>
+#include <array>
 
 #include "results/finleccion.h"
 
-// The lesson-finished window: the figures of the exercise just finished and the verdict.
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+
+// The lesson-finished window: the figures of the exercise just finished and the verdict. It cannot
+// be closed; only its two buttons lead on.
 class TForm7 : public QWidget, public VistaFinal, public CursoFinal {
     Q_OBJECT
 
@@ -17,6 +23,10 @@ class TForm7 : public QWidget, public VistaFinal, public CursoFinal {
     Perfil perfil;
     FinLeccion fin;
 
+    QPlainTextEdit* Label1;  // the verdict memo
+    QPushButton *Button1, *Button2;
+    QLabel* etiqueta(EtiquetaFinal e) const { return etiquetas_[static_cast<std::size_t>(e)]; }
+
     void mostrarventana() override;
     void ocultarventana() override;
     void ponertexto(EtiquetaFinal etiqueta, const std::string& texto) override;
@@ -26,4 +36,11 @@ class TForm7 : public QWidget, public VistaFinal, public CursoFinal {
     void mostrarexplicacion(std::int32_t leccion) override;
     std::string ficheroelegido() const override;
     void cargartexto(const std::string& ruta) override;
+
+  protected:
+    void paintEvent(QPaintEvent* evento) override;
+    void closeEvent(QCloseEvent* evento) override;
+
+  private:
+    std::array<QLabel*, 5> etiquetas_{};
 };
