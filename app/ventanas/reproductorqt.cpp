@@ -1,8 +1,22 @@
 #include "app/ventanas/reproductorqt.h"
 
-#include <QSoundEffect>
+#include <QCoreApplication>
+#include <QLibrary>
 #include <QTimer>
-#include <QUrl>
+#include <vector>
+
+namespace {
+
+using CrearEfectos = ReproductorClips* (*)(const char* const*, int);
+
+// Beside the program in the build tree; under lib/teclario once installed.
+QStringList lugaresdelmodulo() {
+    const QString aqui = QCoreApplication::applicationDirPath();
+    return {QStringLiteral(TECLARIO_MODULO_SONIDO), aqui + QStringLiteral("/../lib/teclario/teclario_sonido"),
+            aqui + QStringLiteral("/teclario_sonido")};
+}
+
+}  // namespace
 
 ReproductorQt::ReproductorQt() = default;
 ReproductorQt::~ReproductorQt() = default;
@@ -14,18 +28,19 @@ void ReproductorQt::preparar() {
 }
 
 void ReproductorQt::cargar() {
-    for (std::string_view nombre : nombresclips()) {
-        auto efecto = std::make_unique<QSoundEffect>();
-        efecto->setSource(QUrl(QStringLiteral("qrc:/sonidos/%1.wav").arg(QString::fromLatin1(nombre))));
-        clips_.emplace(nombre, std::move(efecto));
+    for (const QString& lugar : lugaresdelmodulo()) {
+        QLibrary modulo(lugar);
+        const auto crear = reinterpret_cast<CrearEfectos>(modulo.resolve("teclario_crearefectos"));
+        if (!crear) continue;
+        std::vector<const char*> nombres;
+        std::vector<std::string> copias(nombresclips().begin(), nombresclips().end());
+        for (const std::string& nombre : copias) nombres.push_back(nombre.c_str());
+        efectos_.reset(crear(nombres.data(), static_cast<int>(nombres.size())));
+        return;
     }
 }
 
 void ReproductorQt::reproducir(std::string_view clip) {
     emit pedido(QString::fromLatin1(clip.data(), static_cast<qsizetype>(clip.size())));
-    const auto encontrado = clips_.find(clip);
-    if (encontrado == clips_.end()) return;
-    if (sonando_) sonando_->stop();
-    sonando_ = encontrado->second.get();
-    sonando_->play();
+    if (efectos_) efectos_->reproducir(clip);
 }

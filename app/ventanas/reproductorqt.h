@@ -2,17 +2,14 @@
 
 #include <QObject>
 #include <QString>
-#include <map>
 #include <memory>
 
 #include "app/sonidos.h"
 
-class QSoundEffect;
-
-// Plays the built-in clips through Qt Multimedia. Nothing of it is loaded until a sound mode needs
-// it: preparar() loads the clips at idle time, so neither start-up nor the first keystroke waits
-// for the sound back end. A clip asked for before then, or on a machine without an audio device,
-// is skipped silently.
+// Plays the built-in clips. The sound back end lives in a module of its own that is loaded only
+// when a sound mode needs it: preparar() loads it at idle time, so neither start-up nor the first
+// keystroke waits for Qt Multimedia. A clip asked for before then, without the module, or on a
+// machine without an audio device, is skipped silently.
 class ReproductorQt : public QObject, public ReproductorClips {
     Q_OBJECT
 
@@ -20,8 +17,8 @@ class ReproductorQt : public QObject, public ReproductorClips {
     ReproductorQt();
     ~ReproductorQt() override;
 
-    void preparar();  // queued: the clips load once the event loop is idle
-    bool preparado() const { return !clips_.empty(); }
+    void preparar();  // queued: the back end loads once the event loop is idle
+    bool preparado() const { return efectos_ != nullptr; }
     void reproducir(std::string_view clip) override;
 
   signals:
@@ -30,7 +27,6 @@ class ReproductorQt : public QObject, public ReproductorClips {
   private:
     void cargar();
 
-    std::map<std::string_view, std::unique_ptr<QSoundEffect>> clips_;
-    QSoundEffect* sonando_ = nullptr;
+    std::unique_ptr<ReproductorClips> efectos_;
     bool pedido_ = false;
 };

@@ -2,6 +2,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QSignalSpy>
+#include <fstream>
 
 #include "app/ventanas/panel.h"
 #include "app/ventanas/principal.h"
@@ -113,6 +114,32 @@ TEST_F(Teclas, unateclafueradelatablamuestraunamarcavaciaydejaeldedo) {
     EXPECT_EQ(Form4->Shape1->pos(), dedo);
     pulsar(Qt::Key_Enter, 104, QStringLiteral("\r"));  // the keypad's Enter marks Enter
     EXPECT_GT(Form3->Shape1->width(), 20);
+}
+
+}  // namespace
+
+namespace {
+
+bool cargada(const char* biblioteca) {
+    std::ifstream mapas("/proc/self/maps");
+    std::string linea;
+    while (std::getline(mapas, linea))
+        if (linea.find(biblioteca) != std::string::npos) return true;
+    return false;
+}
+
+// Qt Multimedia comes in only once a sound mode asks for it, after the command has returned.
+TEST_F(Teclas, elsonidosecargacuandounmodolopide) {
+    if (cargada("libQt6Multimedia")) GTEST_SKIP() << "an earlier test of this process loaded it";
+    Form1->Desactivar2Click();
+    QApplication::processEvents();
+    EXPECT_FALSE(Form1->reproductor.preparado());
+    Form1->Activar1Click();
+    EXPECT_FALSE(Form1->reproductor.preparado());
+    ESPERAR_QUE(Form1->reproductor.preparado());
+    EXPECT_TRUE(cargada("libQt6Multimedia"));
+    char tecla = 'a';
+    Form1->FormKeyPress(tecla);  // plays, or is skipped without an audio device; never waits
 }
 
 }  // namespace
