@@ -73,6 +73,10 @@ TForm6::TForm6()
     Memo1->setPlainText(
         QStringLiteral("Si es la primera vez que \nentras pon un nombre de \nusuario y una clave\n"
                        "cualquiera y pulsa el botón \nnuevo usuario."));
+    // The stand-in font is wider than the one these places were measured for.
+    encajarfuente(*Memo1, Memo1->toPlainText().split(QLatin1Char('\n')), Memo1->width());
+    encajarfuente(*Label2, {Label2->text()}, Edit2->x() - Label2->x() - 2);
+    Label2->adjustSize();
 
     Button1 = boton(176, 120, 97, "&Aceptar", "siguiente",
                     "Pulsa aqui para entrar con tu nombre de usuario y contraseña");

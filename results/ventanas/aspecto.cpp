@@ -1,8 +1,10 @@
 #include "results/ventanas/aspecto.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <algorithm>
 
 void ponerfuenteventana(QWidget& ventana) {
     QFont fuente(QStringLiteral("MS Sans Serif"));
@@ -15,6 +17,18 @@ QFont fuentenumero(const QFont& base) {
     grande.setPixelSize(19);
     grande.setBold(true);
     return grande;
+}
+
+void encajarfuente(QWidget& control, const QStringList& lineas, int ancho) {
+    QFont fuente = control.font();
+    const auto anchura = [&] {
+        int mayor = 0;
+        for (const QString& linea : lineas)
+            mayor = std::max(mayor, QFontMetrics(fuente).horizontalAdvance(linea));
+        return mayor;
+    };
+    while (anchura() > ancho && fuente.pointSizeF() > 5) fuente.setPointSizeF(fuente.pointSizeF() - 0.5);
+    control.setFont(fuente);
 }
 
 QLabel* rotulo(QWidget& padre, const char* nombre, int left, int top, const char* texto) {
