@@ -51,7 +51,8 @@ def unitario(a, b):
 class Dedo:
     """A finger from its base on the palm to its tip, optionally through a joint (thumbs)."""
 
-    def __init__(self, base, punta, radio, codo=None, alcance=3.0, desdearriba=False, detalles=True):
+    def __init__(self, base, punta, radio, codo=None, alcance=3.0, desdearriba=False, detalles=True,
+                 marco=None):
         self.radio = radio
         self.detalles = detalles
         # The tip point lies `alcance` pixels inside the fingertip's outline: measured along
@@ -63,6 +64,28 @@ class Dedo:
             u = unitario(punta, anterior)
             centro = (punta[0] + u[0] * (radio - alcance), punta[1] + u[1] * (radio - alcance))
         self.puntos = [base] + ([codo] if codo else []) + [centro]
+        if marco:
+            self.dentro(punta, marco)
+
+    def dentro(self, punta, marco):
+        """Keeps the fingertip and its outline (`marco` = width, height, outline width) inside
+        the picture, which the window clips. A tip pushed a little sideways still has its rim
+        under the point; one pushed far covers it with its straight side, the finger rising
+        vertically to it for a few pixels."""
+        ancho, alto, grosor = marco
+        exterior = self.radio + grosor
+        limite = exterior + 0.05
+        x, y = self.puntos[-1]
+        cx = min(max(x, limite), ancho - limite)
+        desvio = abs(cx - punta[0])
+        if desvio == 0:
+            self.puntos[-1] = (cx, max(y, limite))
+        elif desvio < exterior * 0.6:
+            cy = y - exterior + math.sqrt(exterior ** 2 - desvio ** 2)
+            self.puntos[-1] = (cx, max(cy, limite))
+        else:
+            cy = max(punta[1] - 0.5, limite)
+            self.puntos[-1:] = [(cx, cy + self.radio + 2), (cx, cy)]
 
     def camino(self):
         return "M" + " L".join(f"{n(x)},{n(y)}" for x, y in self.puntos)
@@ -109,7 +132,7 @@ def manoespejo(cx, puntos):
     return [(2 * cx - x, y) for x, y in puntos]
 
 
-def dedosmano(palma, puntas, radios, izquierda, alcance, desdearriba):
+def dedosmano(palma, puntas, radios, izquierda, alcance, desdearriba, marco=None):
     """Fingers little to thumb of one hand on the palm ellipse `palma` (cx, cy, rx, ry);
     `puntas` in the same order. Each base lies well inside the palm, so the round end of a
     finger never shows past the palm's rim; the thumb's base sits low on the inner side."""
@@ -117,12 +140,14 @@ def dedosmano(palma, puntas, radios, izquierda, alcance, desdearriba):
     lado = 1 if izquierda else -1
     base = lambda fx, fy: (cx + lado * fx * rx, cy - fy * ry)
     bases = [base(-0.62, 0.25), base(-0.32, 0.5), base(0.05, 0.55), base(0.42, 0.45)]
-    dedos = [Dedo(b, p, r, alcance=alcance, desdearriba=desdearriba) for b, p, r in zip(bases, puntas, radios)]
+    dedos = [Dedo(b, p, r, alcance=alcance, desdearriba=desdearriba, marco=marco)
+             for b, p, r in zip(bases, puntas, radios)]
     pulgar = puntas[4]
     basepulgar = base(0.5, -0.2)
     codo = (basepulgar[0] + (pulgar[0] - basepulgar[0]) * 0.45 + lado * 4,
             basepulgar[1] + (pulgar[1] - basepulgar[1]) * 0.45 + 4)
-    dedos.append(Dedo(basepulgar, pulgar, radios[4], codo=codo, alcance=alcance, desdearriba=desdearriba))
+    dedos.append(Dedo(basepulgar, pulgar, radios[4], codo=codo, alcance=alcance, desdearriba=desdearriba,
+                      marco=marco))
     # The web between thumb and index finger, so the thumb grows out of the palm.
     dedos.append(Dedo(bases[3], codo, radios[4], alcance=radios[4], detalles=False))
     return dedos
@@ -156,9 +181,9 @@ def manos_explicacion():
     derecha = [punta(f, (352, 104)) for f in [(456, 96), (440, 72), (422, 56), (393, 56), (350, 88)]]
     radios = [6.5, 7, 7.5, 7.5, 8.5]
     dibujos = {}
-    for nombre, puntas, palma, izq in (("manoizquierda", izquierda, (70, 110, 40, 32), True),
-                                       ("manoderecha", derecha, (71, 110, 40, 32), False)):
-        dedos = dedosmano(palma, puntas, radios, izq, 2.0, True)
+    for nombre, puntas, palma, izq in (("manoizquierda", izquierda, (70, 108, 40, 32), True),
+                                       ("manoderecha", derecha, (71, 108, 40, 32), False)):
+        dedos = dedosmano(palma, puntas, radios, izq, 2.0, True, (141, 142, 1.3))
         dibujos[nombre] = svg(141, 142, mano(palma, dedos, PIEL, PIELBORDE, 1.3, UNA, "#c49a84"))
     return dibujos
 
@@ -167,7 +192,8 @@ def manos_explicacion():
 
 def flecha():
     # Tip at the bottom centre: the panel puts the box so that this point touches a fingertip.
-    return svg(15, 30, f'<path d="M5,0 L10,0 L10,17 L14.5,17 L7.5,30 L0.5,17 L5,17 Z" fill="#d62718" '
+    # The outline's half width stays inside the picture, which the window clips.
+    return svg(15, 30, f'<path d="M5,0.5 L10,0.5 L10,17 L14.5,17 L7.5,29.5 L0.5,17 L5,17 Z" fill="#d62718" '
                        f'stroke="#8e1a10" stroke-width="0.8" stroke-linejoin="round"/>\n')
 
 

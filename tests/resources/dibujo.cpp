@@ -16,6 +16,23 @@ QImage pintar(const QString& recurso, QSize tamano) {
     return imagen;
 }
 
+QRect fueradelmarco(const QString& recurso, QSize tamano) {
+    constexpr int margen = 16;
+    QImage imagen(tamano + QSize(2 * margen, 2 * margen), QImage::Format_ARGB32_Premultiplied);
+    imagen.fill(Qt::transparent);
+    QSvgRenderer dibujo(recurso);
+    QPainter pintor(&imagen);
+    dibujo.render(&pintor, QRectF(QPointF(margen, margen), tamano));
+    pintor.end();
+    const QRect marco(QPoint(margen, margen), tamano);
+    QRect fuera;
+    for (int y = 0; y < imagen.height(); ++y)
+        for (int x = 0; x < imagen.width(); ++x)
+            if (!marco.contains(x, y) && qAlpha(imagen.pixel(x, y)) != 0)
+                fuera |= QRect(x - margen, y - margen, 1, 1);
+    return fuera;
+}
+
 void pintarpanel(QPainter& pintor, double escala) {
     const struct {
         const char* recurso;
@@ -25,8 +42,11 @@ void pintarpanel(QPainter& pintor, double escala) {
                  {":/imagenes/tecladoexplicacion.svg", sitioteclado}};
     for (const auto& c : capas) {
         const QRectF sitio(QPointF(c.sitio.topLeft()) * escala, QSizeF(c.sitio.size()) * escala);
+        // Clipped to its frame, as the window draws it, so a shape cut at the edge shows cut here.
+        pintor.setClipRect(sitio);
         QSvgRenderer(QString::fromLatin1(c.recurso)).render(&pintor, sitio);
     }
+    pintor.setClipping(false);
 }
 
 QImage panelexplicacion() {

@@ -15,6 +15,10 @@
 // The picture named recurso (":/imagenes/...") drawn into a transparent image of that size.
 QImage pintar(const QString& recurso, QSize tamano);
 
+// The picture drawn unclipped with room around it: the bounds of whatever it paints outside
+// its own frame (in its own coordinates), empty when it stays inside.
+QRect fueradelmarco(const QString& recurso, QSize tamano);
+
 // Where the explanation panel shows its pictures, in panel coordinates.
 constexpr QSize tamanopanel{521, 249};
 constexpr QRect sitiomanoizquierda{16, 104, 113, 137};
@@ -23,7 +27,8 @@ constexpr QRect sitioteclado{136, 160, 209, 81};
 constexpr QSize tamanoflecha{17, 49};
 constexpr QSize tamanocuadro{13, 12};
 
-// Both hands and the keyboard as the panel shows them, at escala times the panel's size.
+// Both hands and the keyboard as the panel shows them, each clipped to its frame, at escala
+// times the panel's size.
 void pintarpanel(QPainter& pintor, double escala);
 
 // The same at the panel's own size, on a transparent panel.

@@ -27,6 +27,17 @@ TEST(Recursos, cadadibujolistadocargaasutamano) {
     }
 }
 
+// The windows clip every picture to its frame: whatever a picture draws past its edges would
+// be cut off there, a finger or an outline ending in a straight line.
+TEST(Recursos, ningundibujosesaledesumarco) {
+    for (const DibujoListado& d : dibujoslistados()) {
+        const QRect fuera = fueradelmarco(d.recurso, d.tamano);
+        EXPECT_TRUE(fuera.isEmpty()) << d.recurso.toStdString() << " runs off its frame to (" << fuera.left()
+                                     << ", " << fuera.top() << ") - (" << fuera.right() << ", "
+                                     << fuera.bottom() << ")";
+    }
+}
+
 TEST(Recursos, cadadibujodelprogramaestalistado) {
     const auto lista = dibujoslistados();
     int dibujos = 0;
