@@ -10,6 +10,12 @@ void MotorEjercicio::ponertexto(const std::string& texto) {
     posicion_ = 1;
 }
 
+char MotorEjercicio::siguiente() const {
+    if (!haytexto_ || posicion_ > static_cast<std::int32_t>(juzgado_.size())) return 0;
+    const char c = juzgado_[posicion_ - 1];
+    return c == '\r' ? 0 : c;  // the CR LF after the text only takes the ending keystroke
+}
+
 void MotorEjercicio::Memo1KeyPress(char& key) {
     if (puertos_.vista.tienefoco()) {
         // The main window sounds the key and hands it back here, where it is judged once.

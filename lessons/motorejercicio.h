@@ -40,6 +40,8 @@ class MotorEjercicio {
     // The character judged at the last keystroke whose cursor stood inside the text past its
     // first character; 0 until then. The key guide reads it to choose the space-bar thumb.
     const char& anterior() const { return anterior_; }
+    // The character at the cursor, the next to type; 0 with no text or past its end.
+    char siguiente() const;
 
   private:
     SessionState& estado_;

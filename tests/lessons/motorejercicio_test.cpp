@@ -178,3 +178,16 @@ TEST(MotorEjercicio, unficheronoseguarda) {
 }
 
 }  // namespace
+
+// The next-key guide reads the character at the cursor; an error moves past it too.
+TEST(MotorEjercicio, siguienteeselcaracteralcursor) {
+    Banco b;
+    EXPECT_EQ(b.motor.siguiente(), 0);  // no text yet
+    b.inicio.iniciarejercicio(1);
+    const std::string& texto = textoleccion(1);
+    EXPECT_EQ(b.motor.siguiente(), 'a');
+    b.teclear('x');
+    EXPECT_EQ(b.motor.siguiente(), 's');
+    b.teclear(texto.substr(1));
+    EXPECT_EQ(b.motor.siguiente(), 0);  // only the ending keystroke is left
+}

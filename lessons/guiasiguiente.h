@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "lessons/golpesteclas.h"
+
+// The optional next-key guide: an outline over the key to strike next and over its finger, with a
+// second one over the modifier held with it. After a dead accent's key it moves to the letter.
+
+// Where a window draws the two outlines; an empty place hides that outline.
+struct MarcasSiguiente {
+    std::optional<Rectangulo> tecla;
+    std::optional<Rectangulo> modificador;
+};
+
+class VistaSiguiente {
+  public:
+    virtual ~VistaSiguiente() = default;
+    virtual void marcarsiguiente(const MarcasSiguiente& marcas) = 0;
+};
+
+class GuiaSiguiente {
+  public:
+    GuiaSiguiente(VistaSiguiente& teclado, VistaSiguiente& dedos);
+
+    void activar(bool activa);  // the "Siguiente tecla" menu item
+    bool activa() const { return activa_; }
+
+    // The character at the cursor and the one before it; textoavista is false on the explanation
+    // pages and in the game, where nothing is guided, and siguiente is 0 past the end of the text.
+    void seguir(char siguiente, char previo, bool textoavista);
+
+    // A key going down: the first stroke's key of a two-stroke character moves the marks on.
+    void teclabajada(std::uint16_t vk);
+
+  private:
+    void pintar();
+
+    VistaSiguiente& teclado_;
+    VistaSiguiente& dedos_;
+    bool activa_ = false;
+    bool avista_ = false;
+    Secuencia secuencia_{};
+    std::uint8_t golpe_ = 0;  // which stroke of the sequence is next
+    MarcasSiguiente enteclado_{}, endedos_{};
+};
