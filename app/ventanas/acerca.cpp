@@ -6,20 +6,13 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSvgRenderer>
 #include <QTimer>
 
 #include "app/ajustes.h"
 #include "app/ventanas/ayuda.h"
+#include "app/ventanas/dibujoqt.h"
 
 namespace {
-QPixmap dibujo(const QString& ruta, QSize tamano) {
-    QPixmap pixmap(tamano);
-    pixmap.fill(Qt::black);
-    QPainter pintor(&pixmap);
-    QSvgRenderer(ruta).render(&pintor);
-    return pixmap;
-}
 
 // The memo's bold "MS Sans Serif" at 10 points, smaller when the stand-in font would cut a line.
 QFont letraquecabe(const QString& texto, int ancho) {
@@ -68,7 +61,7 @@ TForm8::TForm8()
     setAutoFillBackground(true);
 
     Image2->setGeometry(0, -4, 433, 257);
-    Image2->setPixmap(dibujo(QStringLiteral(":/imagenes/fondoacerca.svg"), Image2->size()));
+    Image2->setPixmap(dibujosvg(":/imagenes/fondoacerca.svg", Image2->size(), Qt::black));
 
     Memo1->setGeometry(40, 48, 377, 137);
     Memo1->setReadOnly(true);

@@ -1,7 +1,13 @@
 #pragma once
 
-#include <QSvgRenderer>
+#include <QColor>
+#include <QPixmap>
 #include <QWidget>
+
+// A picture of the resources rendered once at a size, on a ground colour (transparent by default),
+// and kept: windows repaint often (a blinking caret, a label that changes), and rendering the SVG
+// again each time would cost a millisecond or more every paint.
+const QPixmap& dibujosvg(const char* recurso, QSize tamano, QColor fondo = Qt::transparent);
 
 // A picture of the resources drawn stretched into its frame, clipped to it, with its transparent
 // parts showing what lies beneath. It lets mouse clicks through to the controls under it.
@@ -13,5 +19,5 @@ class DibujoQt : public QWidget {
     void paintEvent(QPaintEvent* evento) override;
 
   private:
-    QSvgRenderer dibujo_;
+    const char* recurso_;
 };

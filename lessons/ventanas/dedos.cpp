@@ -3,13 +3,13 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
-#include <QPainter>
 #include <QScreen>
-#include <QSvgRenderer>
 
+#include "app/ventanas/dibujoqt.h"
 #include "app/ventanas/formularios.h"
 #include "app/ventanas/panel.h"
 #include "app/ventanas/principal.h"
+#include "lessons/ventanas/contornosiguiente.h"
 #include "lessons/ventanas/marca.h"
 #include "lessons/ventanas/teclado.h"
 
@@ -18,16 +18,15 @@ TForm4::TForm4() : QWidget(nullptr, Qt::Tool) {
     setFixedSize(ancho, alto);
     // Image1: the hands stretched to 369 x 145.
     auto* Image1 = new QLabel(this);
-    QPixmap dibujo(369, 145);
-    dibujo.fill(Qt::white);
-    QPainter pintor(&dibujo);
-    QSvgRenderer(QStringLiteral(":/imagenes/manos.svg")).render(&pintor, QRectF(0, 0, 369, 145));
-    pintor.end();
-    Image1->setPixmap(dibujo);
+    Image1->setPixmap(dibujosvg(":/imagenes/manos.svg", QSize(369, 145), Qt::white));
     Image1->setGeometry(0, 0, 369, 145);
     Shape1 = new Marca(this, Marca::Forma::circulo, colorinicialdedo);
     Shape1->setGeometry(esquinainicialdedo.left, esquinainicialdedo.top, anchocajadedo, altocajadedo);
     guia_ = std::make_unique<Guia>(*Form3, *this, Form2->motor.anterior());
+    contornosteclado_ =
+        std::make_unique<ContornosSiguiente>(Form3, ContornosSiguiente::Forma::redondeada, Form3->Shape1);
+    contornosdedos_ = std::make_unique<ContornosSiguiente>(this, ContornosSiguiente::Forma::circulo, Shape1);
+    siguiente_ = std::make_unique<GuiaSiguiente>(*contornosteclado_, *contornosdedos_);
 
     const ColocacionGuia colocacion =
         colocacionguia(Form1->height(), Form2->height(), Form3->frameGeometry().width(),

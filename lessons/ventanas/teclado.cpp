@@ -2,10 +2,9 @@
 
 #include <QCloseEvent>
 #include <QLabel>
-#include <QPainter>
-#include <QSvgRenderer>
 
 #include "app/textoqt.h"
+#include "app/ventanas/dibujoqt.h"
 #include "app/ventanas/formularios.h"
 #include "app/ventanas/panel.h"
 #include "app/ventanas/principal.h"
@@ -16,12 +15,7 @@ TForm3::TForm3() : QWidget(nullptr, Qt::Tool) {
     setFixedSize(ancho, alto);
     // Image2: the 413 x 145 drawing unscaled in its frame; the client area shows its top left.
     auto* Image2 = new QLabel(this);
-    QPixmap dibujo(413, 145);
-    dibujo.fill(Qt::white);
-    QPainter pintor(&dibujo);
-    QSvgRenderer(QStringLiteral(":/imagenes/teclado.svg")).render(&pintor, QRectF(0, 0, 413, 145));
-    pintor.end();
-    Image2->setPixmap(dibujo);
+    Image2->setPixmap(dibujosvg(":/imagenes/teclado.svg", QSize(413, 145), Qt::white));
     Image2->setGeometry(0, 0, 412, 153);
     Image2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 

@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <QToolButton>
 
+#include "app/ajustes.h"
 #include "app/textoqt.h"
 #include "app/ventanas/ayuda.h"
 #include "app/ventanas/colorqt.h"
@@ -21,9 +22,6 @@
 #include "results/ventanas/retenerfoco.h"
 
 namespace {
-
-// The author's web page; its address comes with the help and links settings.
-const char* const webautor = "https://teclario.example.org/autor";
 
 QLineEdit* caja(QWidget* padre, int top) {
     auto* edit = new QLineEdit(padre);
@@ -37,7 +35,7 @@ class Enlace : public QLabel {
     using QLabel::QLabel;
 
   protected:
-    void mousePressEvent(QMouseEvent*) override { abrirweb(QString::fromLatin1(webautor)); }
+    void mousePressEvent(QMouseEvent*) override { abrirweb(QString::fromUtf8(TECLARIO_WEB_AUTOR)); }
 };
 
 }  // namespace
@@ -97,7 +95,7 @@ TForm6::TForm6()
     QPalette negro = Shape1->palette();
     negro.setColor(QPalette::Window, Qt::black);
     Shape1->setPalette(negro);
-    Label3 = new Enlace(QString::fromLatin1("teclario.example.org/autor"), this);
+    Label3 = new Enlace(QString::fromUtf8(TECLARIO_WEB_AUTOR), this);
     Label3->setGeometry(96, 210, 272, 26);
     QFont arial(QStringLiteral("Arial"));
     arial.setPixelSize(23);

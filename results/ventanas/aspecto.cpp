@@ -1,9 +1,10 @@
 #include "results/ventanas/aspecto.h"
 
+#include "app/ventanas/dibujoqt.h"
+
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPainter>
-#include <QSvgRenderer>
 #include <algorithm>
 
 void ponerfuenteventana(QWidget& ventana) {
@@ -42,5 +43,5 @@ QLabel* rotulo(QWidget& padre, const char* nombre, int left, int top, const char
 void pintarfondo(QWidget& ventana, const char* recurso, const QRectF& marco) {
     QPainter pintor(&ventana);
     pintor.fillRect(ventana.rect(), Qt::white);
-    QSvgRenderer(QString::fromLatin1(recurso)).render(&pintor, marco);
+    pintor.drawPixmap(marco.topLeft(), dibujosvg(recurso, marco.size().toSize()));
 }
