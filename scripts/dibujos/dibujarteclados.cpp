@@ -4,6 +4,7 @@
 //   tecladoexplicacion.svg  the explanation panel's keyboard (415 x 144, every key labelled)
 // Usage: dibujarteclados <folder>
 
+#include "caras.h"
 #include "lessons/tablateclas.h"
 
 #include <algorithm>
@@ -27,8 +28,7 @@ struct TeclaDibujo {
 
 // What each key of the table carries on the explanation keyboard.
 std::string rotulotabla(std::uint8_t vk) {
-    if ((vk >= 'A' && vk <= 'Z') || (vk >= '0' && vk <= '9'))
-        return std::string(1, char(vk >= 'A' ? vk - 'A' + 'a' : vk));
+    if ((vk >= 'A' && vk <= 'Z') || (vk >= '0' && vk <= '9')) return std::string(1, char(vk));
     switch (vk) {
         case 220:
             return "º";
@@ -39,9 +39,9 @@ std::string rotulotabla(std::uint8_t vk) {
         case 187:
             return "+";
         case 191:
-            return "ç";
+            return "Ç";
         case 192:
-            return "ñ";
+            return "Ñ";
         case 188:
             return ",";
         case 190:
@@ -105,8 +105,7 @@ std::vector<TeclaDibujo> teclas(bool panel) {
 struct Estilo {
     int ancho, alto;
     double escalax, escalay;  // from the key table's pixels to the picture's
-    const char* cuerpo;
-    const char* borde;
+    const char* cuerpo;       // the keyboard's ground, which also shows in the gaps between faces
     const char* caracter;
     const char* especial;
     const char* tinta;
@@ -123,6 +122,54 @@ std::string numero(double v) {
     return s;
 }
 
+std::size_t caracteres(const std::string& texto) {
+    return std::size_t(std::count_if(texto.begin(), texto.end(), [](char c) { return (c & 0xC0) != 0x80; }));
+}
+
+// The virtual keyboard's own legends: words in the top-left corner, as on a real key cap, and
+// the two dead accents large in the middle, where the window puts no label.
+void rotuloventana(std::ostringstream& s, const std::string& rotulo, Clase clase, const Cara& c,
+                   const Estilo& e) {
+    const double w = c.right - c.left;
+    if (clase == Clase::acento) {
+        s << "<text x=\"" << numero(c.left + w / 2) << "\" y=\"" << numero(c.bottom - 2)
+          << "\" font-size=\"18\" font-weight=\"bold\" text-anchor=\"middle\">" << rotulo << "</text>\n";
+        return;
+    }
+    const double letra = caracteres(rotulo) > 1 ? e.letra * 0.8 : e.letra;
+    s << "<text x=\"" << numero(c.left + 2) << "\" y=\"" << numero(c.top + 1 + letra) << "\" font-size=\""
+      << numero(letra) << "\">" << rotulo << "</text>\n";
+}
+
+// The explanation keyboard is shown at half size, so its legends are bold, centred and as
+// large as the face allows: capitals fill most of its height, words shrink to its width.
+// The dead accents are drawn as strokes, which stay recognisable where a glyph would blur.
+void rotulopanel(std::ostringstream& s, const std::string& rotulo, Clase clase, const Cara& c,
+                 const Estilo& e) {
+    const double cx = (c.left + c.right) / 2, cy = (c.top + c.bottom) / 2;
+    if (clase == Clase::acento) {
+        const double inclinacion = rotulo == "`" ? 1 : -1;  // grave falls to the right, acute rises
+        s << "<path d=\"M" << numero(cx - 3.5) << ',' << numero(cy - 4.5 * inclinacion) << " L"
+          << numero(cx + 3.5) << ',' << numero(cy + 4.5 * inclinacion) << "\" stroke=\"" << e.tinta
+          << "\" stroke-width=\"3.5\" stroke-linecap=\"round\" fill=\"none\"/>\n";
+        return;
+    }
+    const bool palabra = caracteres(rotulo) > 1;
+    const bool marcada = rotulo == "Ñ" || rotulo == "Ç";  // tilde or cedilla needs room
+    double letra = marcada ? e.letra * 0.92 : e.letra;
+    if (palabra)
+        letra = std::min(e.letra * 0.6, (c.right - c.left - 3) / (0.75 * double(caracteres(rotulo))));
+    // Ink from `arriba` em above the baseline to `abajo` em below it, centred on the face.
+    double arriba = 0.73, abajo = 0;
+    if (rotulo == "Ñ") arriba = 0.92;
+    if (rotulo == "Ç" || rotulo == "J" || rotulo == "¡") abajo = 0.2;
+    if (rotulo == "¡") arriba = 0.55;
+    if (rotulo == "º" || rotulo == "'") abajo = -0.4;
+    const double base = cy + (arriba - abajo) / 2 * letra;
+    s << "<text x=\"" << numero(cx) << "\" y=\"" << numero(base) << "\" font-size=\"" << numero(letra)
+      << "\">" << rotulo << "</text>\n";
+}
+
 std::string dibujar(const Estilo& e) {
     std::ostringstream s;
     s << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
@@ -131,37 +178,29 @@ std::string dibujar(const Estilo& e) {
       << "\" height=\"" << e.alto << "\" viewBox=\"0 0 " << e.ancho << ' ' << e.alto << "\">\n"
       << "<rect x=\"0\" y=\"0\" width=\"" << e.ancho << "\" height=\"" << e.alto << "\" rx=\"5\" fill=\""
       << e.cuerpo << "\"/>\n"
-      << "<g stroke=\"" << e.borde << "\" stroke-width=\"1\">\n";
+      << "<g id=\"teclas\">\n";
     const auto tabla = teclas(e.panel);
-    // The outline lies half a pixel inside the key's rectangle, so two keys that share an edge
-    // keep a border line each and the table's rectangle frames the drawn key.
-    for (const auto& k : tabla) {
-        const double x = k.r.left * e.escalax + 0.5, y = k.r.top * e.escalay + 0.5;
-        const double w = (k.r.right - k.r.left) * e.escalax - 1, h = (k.r.bottom - k.r.top) * e.escalay - 1;
-        s << "<rect x=\"" << numero(x) << "\" y=\"" << numero(y) << "\" width=\"" << numero(w)
-          << "\" height=\"" << numero(h) << "\" rx=\"2.5\" fill=\""
-          << (k.clase == Clase::caracter ? e.caracter : e.especial) << "\"/>\n";
+    std::vector<Rectangulo> rectangulos;
+    for (const auto& k : tabla) rectangulos.push_back(k.r);
+    std::vector<Cara> dibujadas = caras(rectangulos);
+    for (Cara& c : dibujadas)
+        c = {c.left * e.escalax, c.top * e.escalay, c.right * e.escalax, c.bottom * e.escalay};
+    for (std::size_t i = 0; i < tabla.size(); ++i) {
+        const Cara& c = dibujadas[i];
+        s << "<rect x=\"" << numero(c.left) << "\" y=\"" << numero(c.top) << "\" width=\""
+          << numero(c.right - c.left) << "\" height=\"" << numero(c.bottom - c.top) << "\" rx=\"2.5\" fill=\""
+          << (tabla[i].clase == Clase::caracter ? e.caracter : e.especial) << "\"/>\n";
     }
-    s << "</g>\n<g font-family=\"DejaVu Sans, sans-serif\" fill=\"" << e.tinta << "\">\n";
-    for (const auto& k : tabla) {
+    s << "</g>\n<g id=\"rotulos\" font-family=\"DejaVu Sans, sans-serif\" fill=\"" << e.tinta << '"'
+      << (e.panel ? " font-weight=\"bold\" text-anchor=\"middle\"" : "") << ">\n";
+    for (std::size_t i = 0; i < tabla.size(); ++i) {
+        const TeclaDibujo& k = tabla[i];
         const std::string& rotulo = e.panel ? k.rotulopanel : k.rotulo;
         if (rotulo.empty()) continue;
-        const double x = k.r.left * e.escalax, y = k.r.top * e.escalay;
-        const double w = (k.r.right - k.r.left) * e.escalax, h = (k.r.bottom - k.r.top) * e.escalay;
-        if (k.clase == Clase::acento && !e.panel) {
-            // Drawn where the window would put a label: these two keys have none.
-            s << "<text x=\"" << numero(x + w / 2) << "\" y=\"" << numero(y + h - 3)
-              << "\" font-size=\"18\" font-weight=\"bold\" text-anchor=\"middle\">" << rotulo << "</text>\n";
-        } else {
-            // Top-left, as on a real key cap, leaving the key's centre clear for the marks;
-            // words are set smaller than single characters.
-            const auto caracteres =
-                std::count_if(rotulo.begin(), rotulo.end(), [](char c) { return (c & 0xC0) != 0x80; });
-            const bool palabra = caracteres > 1;
-            const double letra = palabra ? e.letra * 0.8 : e.letra;
-            s << "<text x=\"" << numero(x + 3) << "\" y=\"" << numero(y + 2 + letra) << "\" font-size=\""
-              << numero(letra) << "\">" << rotulo << "</text>\n";
-        }
+        if (e.panel)
+            rotulopanel(s, rotulo, k.clase, dibujadas[i], e);
+        else
+            rotuloventana(s, rotulo, k.clase, dibujadas[i], e);
     }
     s << "</g>\n</svg>\n";
     return s.str();
@@ -181,10 +220,9 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::string carpeta = argv[1];
-    const Estilo ventana{413,       145,       1.0,       1.0, "#5f7183", "#26313b",
-                         "#fbfcfd", "#d6dee6", "#26313b", 9.4, false};
-    const Estilo panel{415,       144,       415.0 / 413.0, 144.0 / 145.0, "#2f6aa3", "#173a5e",
-                       "#ffffff", "#b9d8f2", "#173a5e",     10.5,          true};
+    const Estilo ventana{413, 145, 1.0, 1.0, "#2e3a46", "#fbfcfd", "#d6dee6", "#26313b", 9.4, false};
+    const Estilo panel{415,       144, 415.0 / 413.0, 144.0 / 145.0, "#2f6aa3", "#ffffff", "#b9d8f2",
+                       "#173a5e", 19,  true};
     const bool bien = escribir(carpeta + "/teclado.svg", dibujar(ventana)) &&
                       escribir(carpeta + "/tecladoexplicacion.svg", dibujar(panel));
     if (!bien) std::cerr << "cannot write into " << carpeta << '\n';

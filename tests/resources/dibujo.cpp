@@ -57,6 +57,22 @@ QImage panelexplicacion() {
     return panel;
 }
 
+QImage partetecladoexplicacion(const QString& elemento, QColor fondo) {
+    QImage panel(tamanopanel, QImage::Format_ARGB32_Premultiplied);
+    panel.fill(Qt::transparent);
+    QSvgRenderer dibujo(QStringLiteral(":/imagenes/tecladoexplicacion.svg"));
+    // The element's bounds are in the picture's units; the frame maps the whole picture.
+    const QRectF parte = dibujo.boundsOnElement(elemento);
+    const double ex = sitioteclado.width() / dibujo.viewBoxF().width(),
+                 ey = sitioteclado.height() / dibujo.viewBoxF().height();
+    QPainter pintor(&panel);
+    pintor.fillRect(sitioteclado, fondo);
+    dibujo.render(&pintor, elemento,
+                  QRectF(sitioteclado.x() + parte.x() * ex, sitioteclado.y() + parte.y() * ey,
+                         parte.width() * ex, parte.height() * ey));
+    return panel;
+}
+
 std::vector<MarcasPagina> marcascatalogo() {
     std::vector<MarcasPagina> marcas;
     for (std::int32_t leccion = 1; leccion <= 20; ++leccion)

@@ -34,6 +34,10 @@ void pintarpanel(QPainter& pintor, double escala);
 // The same at the panel's own size, on a transparent panel.
 QImage panelexplicacion();
 
+// One element of the explanation keyboard alone, "teclas" (the key faces) or "rotulos" (the
+// legends), at its place on a transparent panel, over fondo in the keyboard's frame.
+QImage partetecladoexplicacion(const QString& elemento, QColor fondo);
+
 // Every mark of the page catalogue, each once.
 std::vector<MarcasPagina> marcascatalogo();
 

@@ -20,7 +20,9 @@ TEST(Explicacion, elcatalogotienemarcas) {
 }
 
 bool cara(QPoint p) {
-    return qAlpha(panel().pixel(p)) == 255 && qGray(panel().pixel(p)) > 170;
+    // On black, so a face's blended rim reads as its edge.
+    static const QImage caras = partetecladoexplicacion(QStringLiteral("teclas"), Qt::black);
+    return qAlpha(caras.pixel(p)) == 255 && qGray(caras.pixel(p)) > 170;
 }
 
 // How far the key face under p reaches along paso before a border stops it.
@@ -32,7 +34,7 @@ int alcance(QPoint p, QPoint paso) {
 
 // The square is drawn over the keyboard picture: the key it names must lie under it, its
 // borders close to the square's edges (wide keys reach beyond the square sideways). The
-// scans run below and right of the centre, clear of the legend in the key's top-left corner.
+// scans run over the key faces alone, since the legends fill the middle of the keys.
 TEST(Explicacion, cadacuadroenmarcaunatecla) {
     for (const MarcasPagina& m : marcascatalogo()) {
         const QPoint c = centrocuadro(m.cuadro);

@@ -90,7 +90,8 @@ bool escribirsuperposiciones(const char* carpeta) {
     if (!QDir().mkpath(destino.filePath(QStringLiteral("vistas")))) return false;
     bool bien = superposicionteclado().save(destino.filePath(QStringLiteral("teclado.png"))) &&
                 superposicionmanos().save(destino.filePath(QStringLiteral("manos.png"))) &&
-                superposicionexplicacion().save(destino.filePath(QStringLiteral("explicacion.png")));
+                superposicionexplicacion().save(destino.filePath(QStringLiteral("explicacion.png"))) &&
+                panelexplicacion().save(destino.filePath(QStringLiteral("vistas/panelexplicacion@1.png")));
     for (const DibujoListado& d : dibujoslistados()) {
         QString nombre = d.recurso.mid(QStringLiteral(":/imagenes/").size());
         nombre = nombre.left(nombre.size() - 4).replace('/', '-');
