@@ -33,4 +33,5 @@ struct SessionState {
     std::int32_t sonido = 0;      // 0 silent, 1 spoken letter, 2 click
     bool ficherocargado = false;  // the current exercise is a loaded text file
     bool modojuego = false;       // the game owns the keyboard
+    bool siguientetecla = false;  // the next-key guide is on
 };

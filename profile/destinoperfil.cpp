@@ -11,6 +11,10 @@ void DestinoPerfil::guardarpreferencias() {
     avisar(perfil_.guardarpreferencias());
 }
 
+void DestinoPerfil::guardarsiguientetecla() {
+    avisar(perfil_.guardarsiguientetecla());
+}
+
 void DestinoPerfil::avisar(const Resultado<Escritura>& resultado) {
     if (resultado.estado == Escritura::fallida) aviso_.mostrarerror(resultado.mensaje);
 }

@@ -24,6 +24,7 @@ class DestinoPerfil : public DestinoResultado, public DestinoPreferencias {
 
     void guardarresultado(std::int32_t leccion) override;
     void guardarpreferencias() override;
+    void guardarsiguientetecla();
 
   private:
     void avisar(const Resultado<Escritura>& resultado);

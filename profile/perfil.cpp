@@ -14,6 +14,8 @@ const std::string& tamano1252() {
     return nombre;
 }
 
+constexpr std::string_view siguientetecla = "siguiente tecla";
+
 constexpr Color blanco = rgb(0xFF, 0xFF, 0xFF);
 constexpr Color negro = rgb(0x00, 0x00, 0x00);
 constexpr Color azul = rgb(0x00, 0x00, 0xFF);
@@ -44,6 +46,7 @@ struct Leido {
     std::int32_t leccion;
     Color colorbien, colormal, colorfuente, colorpanel;
     std::int32_t tamano, dificultad, sonido;
+    bool siguientetecla;
 };
 
 Leido leervalores(ProfileStore& almacen, const SessionState& estado) {
@@ -60,6 +63,7 @@ Leido leervalores(ProfileStore& almacen, const SessionState& estado) {
     l.tamano = almacen.ReadInteger(tamano1252());
     l.dificultad = almacen.ReadInteger("dificultad");
     l.sonido = almacen.ReadInteger("sonido");
+    l.siguientetecla = almacen.ValueExists(siguientetecla) && almacen.ReadInteger(siguientetecla) != 0;
     return l;
 }
 
@@ -159,6 +163,8 @@ Resultado<Acceso> Perfil::leerperfil(std::string_view nombre, std::string_view c
     estado_.colorpanel = l.colorpanel;
     estado_.tamano = l.tamano;
     estado_.dificultad = l.dificultad;
+    estado_.siguientetecla = l.siguientetecla;
+    menu.marcarsiguientetecla(l.siguientetecla);
 
     if (l.dificultad >= 1 && l.dificultad <= 3) menu.marcardificultad(l.dificultad);
     if (l.sonido == 0)
@@ -195,6 +201,11 @@ Resultado<Escritura> Perfil::guardarpreferencias() {
         almacen_.WriteInteger("dificultad", estado_.dificultad);
         almacen_.WriteInteger("sonido", estado_.sonido);
     });
+}
+
+Resultado<Escritura> Perfil::guardarsiguientetecla() {
+    return escribirenusuario(
+        [this] { almacen_.WriteInteger(siguientetecla, estado_.siguientetecla ? 1 : 0); });
 }
 
 Resultado<Escritura> Perfil::guardarprogreso() {

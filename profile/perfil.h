@@ -27,10 +27,11 @@ class MenuPreferencias {
   public:
     virtual ~MenuPreferencias() = default;
     virtual void marcardificultad(
-        std::int32_t dificultad) = 0;     // 1, 2 or 3: check that item, clear the others
-    virtual void Desactivar2Click() = 0;  // "Desactivar"
-    virtual void Activar1Click() = 0;     // "Sonido Letra"
-    virtual void Desactivar1Click() = 0;  // "Sonido Tecla"
+        std::int32_t dificultad) = 0;                     // 1, 2 or 3: check that item, clear the others
+    virtual void Desactivar2Click() = 0;                  // "Desactivar"
+    virtual void Activar1Click() = 0;                     // "Sonido Letra"
+    virtual void Desactivar1Click() = 0;                  // "Sonido Tecla"
+    virtual void marcarsiguientetecla(bool marcada) = 0;  // "Siguiente tecla"
 };
 
 // The five profile operations. They take their data from SessionState and give it back there; each
@@ -50,6 +51,8 @@ class Perfil {
 
     Resultado<Escritura> guardarpreferencias();
     Resultado<Escritura> guardarprogreso();
+    // The next-key guide's switch, a value of its own: a profile without it reads as off.
+    Resultado<Escritura> guardarsiguientetecla();
     // The last finished exercise of lesson n; it replaces the one stored before.
     Resultado<Escritura> guardarresultado(std::int32_t n);
 

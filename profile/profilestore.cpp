@@ -402,6 +402,10 @@ int ProfileStore::ReadBinaryData(std::string_view nombre, void* destino, int tam
     return int(v->datos.size());
 }
 
+bool ProfileStore::ValueExists(std::string_view nombre) {
+    return leer(nombre).has_value();
+}
+
 std::string ProfileStore::ReadString(std::string_view nombre) {
     const auto v = leer(nombre);
     if (!v) return {};

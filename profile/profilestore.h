@@ -65,6 +65,7 @@ class ProfileStore {
     // Copies the value's bytes and gives their count; a missing value copies nothing.
     int ReadBinaryData(std::string_view nombre, void* destino, int tamano);
     std::string ReadString(std::string_view nombre);  // up to the first NUL; missing gives ""
+    bool ValueExists(std::string_view nombre);
     void WriteInteger(std::string_view nombre, std::int32_t valor);
     void WriteFloat(std::string_view nombre, double valor);
     void WriteBinaryData(std::string_view nombre, const void* datos, int tamano);

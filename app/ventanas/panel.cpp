@@ -80,7 +80,27 @@ void TForm2::cargarfichero(const std::optional<std::string>& elegido) {
     explicacionqt->mostrar(ControlExplicacion::pjuego, false);
     explicacionqt->mostrar(ControlExplicacion::lexplicacion, false);
     explicacionqt->mostrar(ControlExplicacion::pexplicacion, false);
+    seguirsiguiente();
     darfoco();
+}
+
+void TForm2::cargartexto(const std::string& ruta) {
+    inicio.cargartexto(ruta);
+    seguirsiguiente();
+}
+
+void TForm2::seguirsiguiente() {
+    Form4->siguiente().seguir(motor.siguiente(), motor.anterior(), Memo1->isVisibleTo(this));
+}
+
+void TForm2::Memo1KeyPress(char& key) {
+    motor.Memo1KeyPress(key);
+    seguirsiguiente();
+}
+
+void TForm2::Memo1KeyDown(std::uint16_t& key, std::uint8_t shift) {
+    motor.Memo1KeyDown(key, shift);
+    Form4->siguiente().teclabajada(key);
 }
 
 bool TForm2::eventFilter(QObject* objeto, QEvent* evento) {
@@ -95,6 +115,11 @@ bool TForm2::eventFilter(QObject* objeto, QEvent* evento) {
             case QEvent::InputMethod:
                 repartircomposicion(static_cast<QInputMethodEvent&>(*evento), *this);
                 return true;
+            case QEvent::ShowToParent:
+            case QEvent::HideToParent:
+                // The explanation pages and the game hide the exercise text, Iniciar shows it.
+                if (Form4) seguirsiguiente();
+                break;
             default:
                 break;
         }

@@ -49,11 +49,13 @@ class TForm2 : public QWidget, public ReceptorTeclas {
     void mostrarexplicacion(std::int32_t leccion) { explicacion.mostrarexplicacion(leccion); }
     void entrarjuego() { juego.entrarjuego(); }
     void cargarfichero(const std::optional<std::string>& elegido);  // after the open-file dialog
-    void cargartexto(const std::string& ruta) { inicio.cargartexto(ruta); }
+    void cargartexto(const std::string& ruta);
+    // Tells the next-key guide where the cursor stands and whether the exercise text is in view.
+    void seguirsiguiente();
 
     // The key handlers of Memo1.
-    void Memo1KeyPress(char& key) { motor.Memo1KeyPress(key); }
-    void Memo1KeyDown(std::uint16_t& key, std::uint8_t shift) { motor.Memo1KeyDown(key, shift); }
+    void Memo1KeyPress(char& key);
+    void Memo1KeyDown(std::uint16_t& key, std::uint8_t shift);
     void Memo1KeyUp(std::uint16_t& key, std::uint8_t shift) { motor.Memo1KeyUp(key, shift); }
     void KeyPress(char& key) override { Memo1KeyPress(key); }
     void KeyDown(std::uint16_t& key, std::uint8_t shift) override { Memo1KeyDown(key, shift); }

@@ -71,6 +71,7 @@ void TForm1::crearmenus() {
     verteclado = accion(Ver1, "Teclado Virtual", true, true);
     verestadisticas = accion(Ver1, "Estadisticas", true, true);
     verdedos = accion(Ver1, "Posición dedos", true, true);
+    siguientetecla = accion(Ver1, "Siguiente tecla", true, false);
 
     formatomenu = barra->addMenu(QStringLiteral("&Formato"));
     fpanel = accion(formatomenu, "Formato del Panel");
@@ -107,8 +108,8 @@ void TForm1::crearmenus() {
     acercade = accion(Ayuda1, "Acerca de...");
 
     // A checkable item would tick itself on a click; the commands set every mark themselves.
-    for (QAction* a :
-         {verteclado, verestadisticas, verdedos, Fcil1, Normal1, Difcil1, Activar1, Desactivar1, Desactivar2})
+    for (QAction* a : {verteclado, verestadisticas, verdedos, siguientetecla, Fcil1, Normal1, Difcil1,
+                       Activar1, Desactivar1, Desactivar2})
         connect(a, &QAction::triggered, this, [a](bool) { a->setChecked(!a->isChecked()); });
 
     connect(cambiar, &QAction::triggered, this, &TForm1::cambiarClick);
@@ -120,6 +121,7 @@ void TForm1::crearmenus() {
     connect(verestadisticas, &QAction::triggered, this,
             [this] { conmutarvista(*this, VistaConmutable::estadisticas); });
     connect(verdedos, &QAction::triggered, this, [this] { conmutarvista(*this, VistaConmutable::dedos); });
+    connect(siguientetecla, &QAction::triggered, this, &TForm1::siguienteteclaClick);
     connect(fpanel, &QAction::triggered, this, [this] { formato().fpanelClick(); });
     connect(calorpanel, &QAction::triggered, this, [this] { formato().calorpanelClick(); });
     connect(colorcorrecta, &QAction::triggered, this, [this] { formato().colorcorrectaClick(); });
@@ -256,6 +258,17 @@ void TForm1::Desactivar1Click() {
 
 void TForm1::Desactivar2Click() {
     sonidos.Desactivar2Click();
+}
+
+void TForm1::marcarsiguientetecla(bool marcada) {
+    siguientetecla->setChecked(marcada);
+    Form4->siguiente().activar(marcada);
+}
+
+void TForm1::siguienteteclaClick() {
+    estado.siguientetecla = !estado.siguientetecla;
+    marcarsiguientetecla(estado.siguientetecla);
+    destino.guardarsiguientetecla();
 }
 
 void TForm1::marcar(MandoSonido mando, bool marcado) {

@@ -65,6 +65,7 @@ class TForm1 : public QMainWindow,
     void Activar1Click() override;
     void Desactivar1Click() override;
     void Desactivar2Click() override;
+    void marcarsiguientetecla(bool marcada) override;
 
     // VistaSonido.
     void marcar(MandoSonido mando, bool marcado) override;
@@ -89,6 +90,7 @@ class TForm1 : public QMainWindow,
     QMenu *A1, *Ver1, *formatomenu, *Difcultad1, *Estadsticas1, *Sonido1, *Lecciones1, *Juegos1, *Ayuda1;
     QAction *cambiar, *nuevousuario, *CargarFichero1, *Salir1;
     QAction *verteclado, *verestadisticas, *verdedos;
+    QAction* siguientetecla;  // the next-key guide, beyond the original three views
     QAction *fpanel, *calorpanel, *colorcorrecta, *colorincorrecta;
     QAction *Fcil1, *Normal1, *Difcil1;
     QAction *Relativaacadaleccin1, *Globales1;
@@ -120,6 +122,7 @@ class TForm1 : public QMainWindow,
     void CargarFichero1Click();
     void nuevousuarioClick();
     void cambiarClick();
+    void siguienteteclaClick();
 
     DialogoFuenteQt dialogofuente;
     SelectorColorQt dialogocolor, dialogocolorcorrecta, dialogocolorincorrecta;

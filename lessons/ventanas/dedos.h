@@ -3,12 +3,14 @@
 #include <QWidget>
 #include <memory>
 
+#include "lessons/guiasiguiente.h"
 #include "lessons/guiateclas.h"
 
+class ContornosSiguiente;
 class Marca;
 
-// The finger window: both hands seen from above and the finger mark. It holds the key guide,
-// which needs both guide windows and is made once the second of them exists.
+// The finger window: both hands seen from above and the finger mark. It holds the key guide and
+// the next-key guide, which need both guide windows and are made once the second of them exists.
 class TForm4 : public QWidget, public VistaDedos {
     Q_OBJECT
 
@@ -20,6 +22,7 @@ class TForm4 : public QWidget, public VistaDedos {
     static constexpr int alto = 143;
 
     Guia& guia() { return *guia_; }
+    GuiaSiguiente& siguiente() { return *siguiente_; }
 
     void colocarmarca(Punto esquina) override;
     void mostrarmarca() override;
@@ -34,4 +37,6 @@ class TForm4 : public QWidget, public VistaDedos {
 
   private:
     std::unique_ptr<Guia> guia_;
+    std::unique_ptr<ContornosSiguiente> contornosteclado_, contornosdedos_;
+    std::unique_ptr<GuiaSiguiente> siguiente_;
 };

@@ -55,6 +55,7 @@ struct MenuAnotado : MenuPreferencias {
     void Desactivar2Click() override {}
     void Activar1Click() override {}
     void Desactivar1Click() override {}
+    void marcarsiguientetecla(bool) override {}
 };
 
 struct PreferenciasAnotadas : DestinoPreferencias {

@@ -30,9 +30,11 @@ class MenuPrueba : public MenuPreferencias {
     void Desactivar2Click() override { sonar(0); }
     void Activar1Click() override { sonar(1); }
     void Desactivar1Click() override { sonar(2); }
+    void marcarsiguientetecla(bool marcada) override { siguientetecla.push_back(marcada); }
 
     std::vector<std::int32_t> marcas;
     std::vector<std::int32_t> sonidos;
+    std::vector<bool> siguientetecla;
 
   private:
     void sonar(std::int32_t sonido) {
