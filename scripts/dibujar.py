@@ -49,21 +49,18 @@ def unitario(a, b):
 
 
 class Dedo:
-    """A finger from its base on the palm to its tip, optionally through a joint (thumbs)."""
+    """A finger from its base on the palm to its tip."""
 
-    def __init__(self, base, punta, radio, codo=None, alcance=3.0, desdearriba=False, detalles=True,
-                 marco=None):
+    def __init__(self, base, punta, radio, alcance=3.0, desdearriba=False, marco=None):
         self.radio = radio
-        self.detalles = detalles
         # The tip point lies `alcance` pixels inside the fingertip's outline: measured along
         # the finger, or, when the guide points at it from above, straight up.
-        anterior = codo or base
         if desdearriba:
             centro = (punta[0], punta[1] + radio - alcance)
         else:
-            u = unitario(punta, anterior)
+            u = unitario(punta, base)
             centro = (punta[0] + u[0] * (radio - alcance), punta[1] + u[1] * (radio - alcance))
-        self.puntos = [base] + ([codo] if codo else []) + [centro]
+        self.puntos = [base, centro]
         if marco:
             self.dentro(punta, marco)
 
@@ -109,27 +106,36 @@ class Dedo:
                 f'stroke="{borde}" stroke-width="{n(grosor)}" stroke-linecap="round" fill="none"/>\n')
 
 
-def mano(palma, dedos, relleno, borde, grosor, una, bordeuna):
+def contornopalma(palma, izquierda):
+    """The palm as one smooth closed path on the ellipse box `palma` (cx, cy, rx, ry): the outer
+    side falls straight from the little finger, a rounded wrist, the ball of the thumb, and a
+    hollow web rising to the index finger."""
+    cx, cy, rx, ry = palma
+    lado = 1 if izquierda else -1
+    p = lambda u, v: f"{n(cx + lado * u * rx)},{n(cy + v * ry)}"
+    return (f"M{p(-0.82, -0.4)} C{p(-0.95, 0.1)} {p(-0.9, 0.72)} {p(-0.55, 0.92)} "
+            f"C{p(-0.25, 1.0)} {p(0.2, 1.0)} {p(0.45, 0.88)} "
+            f"C{p(0.8, 0.72)} {p(0.98, 0.35)} {p(0.88, -0.05)} "
+            f"C{p(0.72, -0.25)} {p(0.62, -0.45)} {p(0.58, -0.62)} "
+            f"C{p(0.3, -0.82)} {p(-0.55, -0.8)} {p(-0.82, -0.4)} Z")
+
+
+def mano(palma, izquierda, dedos, relleno, borde, grosor, una, bordeuna):
     """The outline of the union of palm and fingers: every shape stroked wide in the outline
     colour first, then every shape filled on top, so inner overlaps vanish."""
-    cx, cy, rx, ry = palma
-    trazos, rellenos = [], []
-    trazos.append(f'<ellipse cx="{n(cx)}" cy="{n(cy)}" rx="{n(rx)}" ry="{n(ry)}" fill="{borde}" '
-                  f'stroke="{borde}" stroke-width="{n(2 * grosor)}"/>\n')
-    rellenos.append(f'<ellipse cx="{n(cx)}" cy="{n(cy)}" rx="{n(rx)}" ry="{n(ry)}" fill="{relleno}"/>\n')
+    contorno = contornopalma(palma, izquierda)
+    trazos = [f'<path d="{contorno}" fill="{borde}" stroke="{borde}" stroke-width="{n(2 * grosor)}" '
+              f'stroke-linejoin="round"/>\n']
+    rellenos = [f'<path d="{contorno}" fill="{relleno}"/>\n']
     for d in dedos:
         trazos.append(f'<path d="{d.camino()}" fill="none" stroke="{borde}" '
                       f'stroke-width="{n(2 * d.radio + 2 * grosor)}" stroke-linecap="round" '
                       f'stroke-linejoin="round"/>\n')
         rellenos.append(f'<path d="{d.camino()}" fill="none" stroke="{relleno}" '
                         f'stroke-width="{n(2 * d.radio)}" stroke-linecap="round" stroke-linejoin="round"/>\n')
-    detalles = [d.una(una, bordeuna, grosor * 0.6) for d in dedos if d.detalles]
-    detalles += [d.pliegue(bordeuna, grosor * 0.6) for d in dedos if d.detalles]
+    detalles = [d.una(una, bordeuna, grosor * 0.6) for d in dedos]
+    detalles += [d.pliegue(bordeuna, grosor * 0.6) for d in dedos]
     return "<g>\n" + "".join(trazos) + "".join(rellenos) + "".join(detalles) + "</g>\n"
-
-
-def manoespejo(cx, puntos):
-    return [(2 * cx - x, y) for x, y in puntos]
 
 
 def dedosmano(palma, puntas, radios, izquierda, alcance, desdearriba, marco=None):
@@ -142,14 +148,9 @@ def dedosmano(palma, puntas, radios, izquierda, alcance, desdearriba, marco=None
     bases = [base(-0.62, 0.25), base(-0.32, 0.5), base(0.05, 0.55), base(0.42, 0.45)]
     dedos = [Dedo(b, p, r, alcance=alcance, desdearriba=desdearriba, marco=marco)
              for b, p, r in zip(bases, puntas, radios)]
-    pulgar = puntas[4]
-    basepulgar = base(0.5, -0.2)
-    codo = (basepulgar[0] + (pulgar[0] - basepulgar[0]) * 0.45 + lado * 4,
-            basepulgar[1] + (pulgar[1] - basepulgar[1]) * 0.45 + 4)
-    dedos.append(Dedo(basepulgar, pulgar, radios[4], codo=codo, alcance=alcance, desdearriba=desdearriba,
+    # A straight thumb from low in the palm: a bent one showed a corner where it met the palm.
+    dedos.append(Dedo(base(0.45, -0.25), puntas[4], radios[4], alcance=alcance, desdearriba=desdearriba,
                       marco=marco))
-    # The web between thumb and index finger, so the thumb grows out of the palm.
-    dedos.append(Dedo(bases[3], codo, radios[4], alcance=radios[4], detalles=False))
     return dedos
 
 
@@ -164,7 +165,7 @@ def manos_ventana():
     for palma, esquinas, izquierda in (((80, 110, 38, 29), esquinas_izq, True),
                                        ((287, 110, 38, 29), esquinas_der, False)):
         dedos = dedosmano(palma, [centro(e) for e in esquinas], radios, izquierda, 4.5, False)
-        cuerpo += mano(palma, dedos, "#ffffff", "#000000", 1.3, "#ffffff", "#000000")
+        cuerpo += mano(palma, izquierda, dedos, "#ffffff", "#000000", 1.3, "#ffffff", "#000000")
     return svg(369, 145, cuerpo)
 
 
@@ -184,7 +185,7 @@ def manos_explicacion():
     for nombre, puntas, palma, izq in (("manoizquierda", izquierda, (70, 108, 40, 32), True),
                                        ("manoderecha", derecha, (71, 108, 40, 32), False)):
         dedos = dedosmano(palma, puntas, radios, izq, 2.0, True, (141, 142, 1.3))
-        dibujos[nombre] = svg(141, 142, mano(palma, dedos, PIEL, PIELBORDE, 1.3, UNA, "#c49a84"))
+        dibujos[nombre] = svg(141, 142, mano(palma, izq, dedos, PIEL, PIELBORDE, 1.3, UNA, "#c49a84"))
     return dibujos
 
 
@@ -220,20 +221,23 @@ def titulo():
             if w > 0:
                 cuerpo += (f'<rect x="{n(x + 1)}" y="{n(y + 1)}" width="{n(w - 2)}" height="{n(paso - 2)}" rx="3" '
                            f'fill="{AZULMEDIO}" stroke="{AZULOSCURO}" stroke-width="0.8"/>\n')
+    # The bottom row runs the keyboard's full width, so the long space bar shows between the thumbs.
     y = y0 + 4 * paso
-    cuerpo += (f'<rect x="{n(x0 + 4 * paso + 1)}" y="{n(y + 1)}" width="{n(7 * paso - 2)}" height="{n(paso - 2)}" '
-               f'rx="3" fill="#ffffff" stroke="{AZULOSCURO}" stroke-width="0.8"/>\n')
+    for desde, hasta, color in ((0, 1.5, AZULMEDIO), (1.5, 3, AZULMEDIO), (3, 12, "#ffffff"),
+                                (12, 13.5, AZULMEDIO), (13.5, 15, AZULMEDIO)):
+        cuerpo += (f'<rect x="{n(x0 + desde * paso + 1)}" y="{n(y + 1)}" width="{n((hasta - desde) * paso - 2)}" '
+                   f'height="{n(paso - 2)}" rx="3" fill="{color}" stroke="{AZULOSCURO}" stroke-width="0.8"/>\n')
     # Two hands resting on the home row: fingertips on a s d f and j k l ñ, thumbs on the space bar.
     inicio = y0 + 2 * paso + paso / 2
     tecla = lambda i: x0 + (1.8 + i + 0.5) * paso
     izquierda = [(tecla(0), inicio), (tecla(1), inicio - 2), (tecla(2), inicio - 4), (tecla(3), inicio - 2),
-                 (tecla(3.9), y0 + 4.5 * paso)]
+                 (tecla(3.4), y0 + 4.5 * paso)]
     derecha = [(tecla(9), inicio), (tecla(8), inicio - 2), (tecla(7), inicio - 4), (tecla(6), inicio - 2),
-               (tecla(5.3), y0 + 4.5 * paso)]
-    for puntas, palma, izq in ((izquierda, (tecla(1.6), 206, 38, 28), True),
-                               (derecha, (tecla(7.4), 206, 38, 28), False)):
+               (tecla(5.8), y0 + 4.5 * paso)]
+    for puntas, palma, izq in ((izquierda, (tecla(1.5), 190, 42, 31), True),
+                               (derecha, (tecla(7.5), 190, 42, 31), False)):
         dedos = dedosmano(palma, puntas, [7, 7.5, 8, 8, 9], izq, 3.0, False)
-        cuerpo += mano(palma, dedos, PIEL, PIELBORDE, 1.3, UNA, "#c49a84")
+        cuerpo += mano(palma, izq, dedos, PIEL, PIELBORDE, 1.3, UNA, "#c49a84")
     cuerpo += (f'<text x="506" y="236" {FUENTE} font-size="34" font-weight="bold" text-anchor="end" '
                f'fill="{AZULOSCURO}">Teclario</text>\n')
     return svg(521, 249, cuerpo)
