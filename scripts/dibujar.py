@@ -149,7 +149,7 @@ def dedosmano(palma, puntas, radios, izquierda, alcance, desdearriba, marco=None
     dedos = [Dedo(b, p, r, alcance=alcance, desdearriba=desdearriba, marco=marco)
              for b, p, r in zip(bases, puntas, radios)]
     # A straight thumb from low in the palm: a bent one showed a corner where it met the palm.
-    dedos.append(Dedo(base(0.45, -0.25), puntas[4], radios[4], alcance=alcance, desdearriba=desdearriba,
+    dedos.append(Dedo(base(0.62, -0.4), puntas[4], radios[4], alcance=alcance, desdearriba=desdearriba,
                       marco=marco))
     return dedos
 
