@@ -67,8 +67,8 @@ class Dedo:
     def dentro(self, punta, marco):
         """Keeps the fingertip and its outline (`marco` = width, height, outline width) inside
         the picture, which the window clips. A tip pushed a little sideways still has its rim
-        under the point; one pushed far covers it with its straight side, the finger rising
-        vertically to it for a few pixels."""
+        under the point; one pushed far covers it with its side, the finger curving up to end
+        vertically there."""
         ancho, alto, grosor = marco
         exterior = self.radio + grosor
         limite = exterior + 0.05
@@ -82,10 +82,12 @@ class Dedo:
             self.puntos[-1] = (cx, max(cy, limite))
         else:
             cy = max(punta[1] - 0.5, limite)
-            self.puntos[-1:] = [(cx, cy + self.radio + 2), (cx, cy)]
+            self.puntos[-1:] = [(cx, cy + self.radio * 3), (cx, cy)]
 
     def camino(self):
-        return "M" + " L".join(f"{n(x)},{n(y)}" for x, y in self.puntos)
+        # Through a joint the finger curves, tangent to the joint's direction at the tip.
+        texto = [f"{n(x)},{n(y)}" for x, y in self.puntos]
+        return "M" + texto[0] + (" Q" + " ".join(texto[1:]) if len(texto) == 3 else " L" + texto[1])
 
     def una(self, color, borde, grosor):
         (x, y), (px, py) = self.puntos[-1], self.puntos[-2]
@@ -113,11 +115,11 @@ def contornopalma(palma, izquierda):
     cx, cy, rx, ry = palma
     lado = 1 if izquierda else -1
     p = lambda u, v: f"{n(cx + lado * u * rx)},{n(cy + v * ry)}"
-    return (f"M{p(-0.82, -0.4)} C{p(-0.95, 0.1)} {p(-0.9, 0.72)} {p(-0.55, 0.92)} "
+    return (f"M{p(-0.74, -0.45)} C{p(-0.92, 0.0)} {p(-0.9, 0.72)} {p(-0.55, 0.92)} "
             f"C{p(-0.25, 1.0)} {p(0.2, 1.0)} {p(0.45, 0.88)} "
             f"C{p(0.8, 0.72)} {p(0.98, 0.35)} {p(0.88, -0.05)} "
             f"C{p(0.72, -0.25)} {p(0.62, -0.45)} {p(0.58, -0.62)} "
-            f"C{p(0.3, -0.82)} {p(-0.55, -0.8)} {p(-0.82, -0.4)} Z")
+            f"C{p(0.3, -0.82)} {p(-0.5, -0.8)} {p(-0.74, -0.45)} Z")
 
 
 def mano(palma, izquierda, dedos, relleno, borde, grosor, una, bordeuna):
