@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QTextEdit>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -17,6 +18,7 @@
 #include "app/ventanas/panel.h"
 #include "app/ventanas/principal.h"
 #include "lessons/catalogo.h"
+#include "profile/ventanas/inicio.h"
 
 namespace {
 
@@ -29,11 +31,19 @@ QApplication& aplicacion() {
     return app;
 }
 
+// Lesson 19's prose in 21 lines of 499 characters, the longest a line is read: loaded, each line
+// ends in a space, 10,500 characters in all.
 std::string textolargo() {
+    std::string prosa;
+    while (prosa.size() < 21 * 499) prosa += textoleccion(19) + ' ';
     std::string texto;
-    const std::string leccion = textoleccion(19);
-    while (texto.size() < 10500) texto += leccion + ' ';
-    texto.resize(10500);
+    for (std::size_t linea = 0; linea < 21; ++linea) texto += prosa.substr(linea * 499, 499) + '\n';
+    return texto;
+}
+
+// What the exercise holds once the file is loaded: every line break became a space.
+std::string cargado(std::string texto) {
+    std::replace(texto.begin(), texto.end(), '\n', ' ');
     return texto;
 }
 
@@ -46,6 +56,7 @@ class Ventanas {
         std::filesystem::create_directories(carpeta_);
         setenv("XDG_DATA_HOME", carpeta_.c_str(), 1);
         crearformularios();
+        Form6->hide();  // as after a sign-in
         Form1->estado.tamano = 10;
         Form1->estado.colorbien = rgb(0, 128, 0);
         Form1->estado.colormal = rgb(255, 0, 0);
@@ -54,10 +65,17 @@ class Ventanas {
         destruirformularios();
         std::filesystem::remove_all(carpeta_);
     }
-    void poner(const std::string& texto) {
-        const auto fichero = carpeta_ / "texto.txt";
-        std::ofstream(fichero, std::ios::binary) << texto;
-        Form2->cargarfichero(fichero.string());
+    // Lesson n as a learner starts it ("Iniciar" on its explanation), or a loaded file for n = 0.
+    void poner(std::int32_t n, const std::string& fichero) {
+        if (n > 0) {
+            Form1->estado.leccion = n;
+            Form2->mostrarexplicacion(n);
+            Form2->explicacion.Button3Click();
+        } else {
+            const auto ruta = carpeta_ / "texto.txt";
+            std::ofstream(ruta, std::ios::binary) << fichero;
+            Form2->cargarfichero(ruta.string());
+        }
         Form1->darfoco();
         QApplication::processEvents();
     }
@@ -66,14 +84,19 @@ class Ventanas {
     std::filesystem::path carpeta_;
 };
 
-void tecleo(benchmark::State& estado, const std::string& texto) {
+void tecleo(benchmark::State& estado, std::int32_t leccion, const std::string& fichero) {
     Ventanas ventanas;
-    ventanas.poner(texto);
+    ventanas.poner(leccion, fichero);
+    const std::string texto = leccion > 0 ? textoleccion(leccion) : cargado(fichero);
+    if (Form2->Memo1->longitud() != static_cast<std::int32_t>(texto.size())) {
+        estado.SkipWithError("the text did not load whole");
+        return;
+    }
     std::size_t i = 0;
     for (auto _ : estado) {
         if (i + 1 >= texto.size()) {
             estado.PauseTiming();
-            ventanas.poner(texto);
+            ventanas.poner(leccion, fichero);
             i = 0;
             estado.ResumeTiming();
         }
@@ -89,11 +112,11 @@ void tecleo(benchmark::State& estado, const std::string& texto) {
 }
 
 void BM_tecleoleccion1(benchmark::State& estado) {
-    tecleo(estado, textoleccion(1));
+    tecleo(estado, 1, "");
 }
 
 void BM_tecleotexto10500(benchmark::State& estado) {
-    tecleo(estado, textolargo());
+    tecleo(estado, 0, textolargo());
 }
 
 void BM_recoloreoqtexteditunparrafo(benchmark::State& estado) {
@@ -101,7 +124,7 @@ void BM_recoloreoqtexteditunparrafo(benchmark::State& estado) {
     QTextEdit edicion;
     edicion.resize(1000, 300);
     edicion.setReadOnly(true);
-    edicion.setPlainText(aqt(textolargo()));
+    edicion.setPlainText(aqt(cargado(textolargo())));
     edicion.show();
     QApplication::processEvents();
     QTextCharFormat formato;

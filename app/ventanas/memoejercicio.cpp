@@ -1,5 +1,6 @@
 #include "app/ventanas/memoejercicio.h"
 
+#include <QGlyphRun>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -127,12 +128,26 @@ void MemoEjercicio::ponerfondo(Color color) {
     viewport()->update();
 }
 
+qreal MemoEjercicio::xde(const QTextLine& linea, std::int32_t indice) {
+    const auto numero = static_cast<std::size_t>(linea.lineNumber());
+    if (!lineamedida_[numero]) {
+        // Measuring every character of the line at once costs what measuring one does twice.
+        const int fin = linea.textStart() + linea.textLength();
+        for (int i = linea.textStart(); i < fin; ++i)
+            equis_[static_cast<std::size_t>(i)] = linea.cursorToX(i);
+        lineamedida_[numero] = true;
+    }
+    const int fin = linea.textStart() + linea.textLength();
+    if (indice < fin) return equis_[static_cast<std::size_t>(indice)];
+    return linea.cursorToX(fin);
+}
+
 QRect MemoEjercicio::rectangulocaracter(std::int32_t indice) {
     asegurardisposicion();
     const QTextLine linea = disposicion_.lineForTextPosition(indice);
     if (!linea.isValid()) return {};
-    const qreal x1 = linea.cursorToX(indice);
-    const qreal x2 = linea.cursorToX(indice + 1);
+    const qreal x1 = xde(linea, indice);
+    const qreal x2 = xde(linea, indice + 1);
     // A little to either side for italic overhang and antialiased edges; the neighbours drawn
     // inside that strip come out the same.
     const QRectF rectangulo(std::min(x1, x2) - 2, linea.y(), std::abs(x2 - x1) + 4, linea.height());
@@ -155,34 +170,30 @@ void MemoEjercicio::paintEvent(QPaintEvent* evento) {
 }
 
 // Draws the part of one line that lies in `recorte`, one stretch of equal colour and underline
-// at a time: the glyphs come from the one layout, the colour from the character.
+// at a time: the glyphs of that stretch alone, from the one layout, in the characters' colour.
 void MemoEjercicio::pintarlinea(QPainter& pintor, const QTextLine& linea, const QRect& recorte) {
     const QPointF origen(margen, margen - verticalScrollBar()->value());
     const int inicio = linea.textStart();
     const int fin = inicio + linea.textLength();
     int desde = std::max(inicio, linea.xToCursor(recorte.left() - origen.x()) - 1);
     const int hasta = std::min(fin, linea.xToCursor(recorte.right() - origen.x()) + 2);
-    const QRectF filadelinea(0, linea.y(), 0, linea.height());
+    pintor.setClipRect(recorte);
     while (desde < hasta) {
         const Letra& primera = letras_[static_cast<std::size_t>(desde)];
         int tramo = desde + 1;
         while (tramo < hasta && letras_[static_cast<std::size_t>(tramo)].color == primera.color &&
                letras_[static_cast<std::size_t>(tramo)].subrayado == primera.subrayado)
             ++tramo;
-        const qreal x1 = linea.cursorToX(desde);
-        const qreal x2 = linea.cursorToX(tramo);
-        const QRect caja = QRectF(x1, linea.y(), x2 - x1, linea.height()).translated(origen).toAlignedRect();
-        const QRect visible = caja.intersected(recorte);
-        if (!visible.isEmpty()) {
-            pintor.setClipRect(visible);
-            pintor.setPen(colorqt(primera.color));
-            linea.draw(&pintor, origen);
-            if (primera.subrayado) {
-                const QFontMetricsF medidas(fuentede(primera));
-                const qreal y = origen.y() + linea.y() + linea.ascent() + medidas.underlinePos();
-                pintor.fillRect(QRectF(origen.x() + x1, y, x2 - x1, std::max<qreal>(1, medidas.lineWidth())),
-                                colorqt(primera.color));
-            }
+        pintor.setPen(colorqt(primera.color));
+        for (const QGlyphRun& glifos : linea.glyphRuns(desde, tramo - desde))
+            pintor.drawGlyphRun(origen, glifos);
+        if (primera.subrayado) {
+            const qreal x1 = xde(linea, desde);
+            const qreal x2 = xde(linea, tramo);
+            const QFontMetricsF medidas(fuentede(primera));
+            const qreal y = origen.y() + linea.y() + linea.ascent() + medidas.underlinePos();
+            pintor.fillRect(QRectF(origen.x() + x1, y, x2 - x1, std::max<qreal>(1, medidas.lineWidth())),
+                            colorqt(primera.color));
         }
         desde = tramo;
     }
@@ -193,10 +204,6 @@ void MemoEjercicio::resizeEvent(QResizeEvent* evento) {
     QAbstractScrollArea::resizeEvent(evento);
     sindisponer_ = true;
     asegurardisposicion();
-}
-
-void MemoEjercicio::scrollContentsBy(int, int) {
-    viewport()->update();
 }
 
 void MemoEjercicio::mousePressEvent(QMouseEvent* evento) {
@@ -244,6 +251,8 @@ void MemoEjercicio::disponer() {
         y += linea.height();
     }
     disposicion_.endLayout();
+    equis_.assign(letras_.size(), 0);
+    lineamedida_.assign(static_cast<std::size_t>(disposicion_.lineCount()), false);
     altototal_ = static_cast<int>(std::ceil(y));
     ajustardesplazamiento();
 }

@@ -49,7 +49,6 @@ class MemoEjercicio : public QAbstractScrollArea, public VistaEjercicio, public 
   protected:
     void paintEvent(QPaintEvent* evento) override;
     void resizeEvent(QResizeEvent* evento) override;
-    void scrollContentsBy(int dx, int dy) override;
     void mousePressEvent(QMouseEvent* evento) override;
 
   private:
@@ -67,10 +66,15 @@ class MemoEjercicio : public QAbstractScrollArea, public VistaEjercicio, public 
     void ajustardesplazamiento();
     void mostrarcursor();
     void pintarlinea(QPainter& pintor, const QTextLine& linea, const QRect& recorte);
+    // The x of the left edge of character i within its line, or of the line's end for the index
+    // after its last character. Computed a line at a time, when first needed, kept until the next layout.
+    qreal xde(const QTextLine& linea, std::int32_t indice);
 
     QString texto_;
     std::vector<Letra> letras_;
     QTextLayout disposicion_;
+    std::vector<qreal> equis_;  // per character
+    std::vector<bool> lineamedida_;
     bool sindisponer_ = true;
     int altototal_ = 0;
     std::int32_t cursor_ = 0;

@@ -47,6 +47,10 @@ const Valor valores[] = {
 
 }  // namespace
 
+namespace {
+constexpr int bordefiguras = 232;  // the right edge of the framed boxes, inside their line
+}
+
 TForm5::TForm5() : QWidget(nullptr, Qt::Tool), estadisticas(Form1->estado, *this) {
     setWindowTitle(QStringLiteral("Estadísticas"));
     ponerfuenteventana(*this);
@@ -54,7 +58,9 @@ TForm5::TForm5() : QWidget(nullptr, Qt::Tool), estadisticas(Form1->estado, *this
     for (const Valor& v : valores) {
         auto* label = new QLabel(this);
         label->setObjectName(QString::fromLatin1(v.nombre));
-        label->move(v.left, v.top);
+        // Wide enough for any figure up to the box's edge, so a new figure repaints only its label
+        // and never resizes it.
+        label->setGeometry(v.left, v.top, bordefiguras - v.left, label->fontMetrics().height());
         valores_[static_cast<std::size_t>(v.figura)] = label;
     }
     Timer1.setInterval(1000);
@@ -74,15 +80,15 @@ void TForm5::parar() {
 }
 
 void TForm5::ponertexto(Figura figura, const std::string& texto) {
-    QLabel* label = valor(figura);
-    label->setText(aqt(texto));
-    label->adjustSize();
+    valor(figura)->setText(aqt(texto));
 }
 
 void TForm5::ponercolor(Figura figura, Color color) {
-    QPalette paleta = valor(figura)->palette();
+    QLabel* label = valor(figura);
+    if (label->palette().color(QPalette::WindowText) == colorqt(color)) return;
+    QPalette paleta = label->palette();
     paleta.setColor(QPalette::WindowText, colorqt(color));
-    valor(figura)->setPalette(paleta);
+    label->setPalette(paleta);
 }
 
 void TForm5::paintEvent(QPaintEvent*) {
