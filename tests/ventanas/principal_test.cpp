@@ -22,7 +22,11 @@ TEST_F(Principal, arbolmenusconsusmarcas) {
     const Caso casos[] = {
         {"&Archivo",
          {{"Cambiar Usuario", false}, {"Nuevo Usuario", false}, {"Cargar Fichero", false}, {"Salir", false}}},
-        {"&Ver", {{"Teclado Virtual", true}, {"Estadisticas", true}, {"Posición dedos", true}}},
+        {"&Ver",
+         {{"Teclado Virtual", true},
+          {"Estadisticas", true},
+          {"Posición dedos", true},
+          {"Siguiente tecla", false}}},
         {"&Formato",
          {{"Formato del Panel", false},
           {"Color del Panel", false},
