@@ -42,7 +42,10 @@ void MotorEjercicio::Memo1KeyPress(char& key) {
         puertos_.guia.colorearguia(estado_.colorbien);
     } else if (posicion_ >= largo) {
         // The keystroke after the last character: neither hit nor error.
-        if (!estado_.ficherocargado) guardarresultado(estado_.leccion);
+        if (estado_.ficherocargado)
+            puertos_.destino.guardarintento();
+        else
+            guardarresultado(estado_.leccion);
         puertos_.final.mostrar();
         puertos_.reloj.parar();
     } else {

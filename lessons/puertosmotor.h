@@ -92,5 +92,8 @@ class VentanaFinal {
 class DestinoResultado {
   public:
     virtual ~DestinoResultado() = default;
+    // A finished exercise of a loaded text file, which keeps no lesson result; a destination
+    // without a history ignores it.
+    virtual void guardarintento() {}
     virtual void guardarresultado(std::int32_t leccion) = 0;
 };

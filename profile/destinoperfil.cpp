@@ -11,6 +11,10 @@ void DestinoPerfil::guardarpreferencias() {
     avisar(perfil_.guardarpreferencias());
 }
 
+void DestinoPerfil::guardarintento() {
+    avisar(perfil_.guardarintento());
+}
+
 void DestinoPerfil::guardarsiguientetecla() {
     avisar(perfil_.guardarsiguientetecla());
 }

@@ -22,6 +22,7 @@ class DestinoPerfil : public DestinoResultado, public DestinoPreferencias {
   public:
     DestinoPerfil(ProfileStore& almacen, SessionState& estado, AvisoPerfil& aviso);
 
+    void guardarintento() override;
     void guardarresultado(std::int32_t leccion) override;
     void guardarpreferencias() override;
     void guardarsiguientetecla();

@@ -218,6 +218,33 @@ Resultado<Escritura> Perfil::guardarprogreso() {
     });
 }
 
+Resultado<Escritura> Perfil::guardarintento() {
+    return escribirenusuario([this] { almacen_.anadirintento(rutausuario(estado_.usuario), intento(0)); });
+}
+
+Resultado<std::vector<Intento>> Perfil::leerintentos() {
+    if (estado_.usuario.empty()) return {{}, {}};
+    try {
+        ProfileStore::Transaccion transaccion(almacen_, ProfileStore::Transaccion::lectura);
+        auto intentos = almacen_.leerintentos(rutausuario(estado_.usuario));
+        transaccion.confirmar();
+        return {std::move(intentos), {}};
+    } catch (const std::runtime_error& e) {
+        return {{}, e.what()};
+    }
+}
+
+Intento Perfil::intento(std::int32_t leccion) const {
+    return {leccion,
+            reloj_->ahora() - estado_.segundos,
+            estado_.segundos,
+            estado_.aciertos,
+            estado_.errores,
+            estado_.pulsaciones,
+            estado_.puntuacion,
+            estado_.dificultad};
+}
+
 // Written only into a profile that still exists: recreating the path of a removed profile would
 // leave a user key without a password, which would block that name for good.
 Resultado<Escritura> Perfil::guardarresultado(std::int32_t n) {
@@ -228,5 +255,6 @@ Resultado<Escritura> Perfil::guardarresultado(std::int32_t n) {
         almacen_.WriteInteger("aciertos", estado_.aciertos);
         almacen_.WriteInteger("errores", estado_.errores);
         almacen_.WriteInteger("leccion", n);
+        almacen_.anadirintento(rutausuario(estado_.usuario), intento(n));
     });
 }

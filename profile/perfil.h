@@ -4,9 +4,11 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/sessionstate.h"
 #include "profile/profilestore.h"
+#include "profile/relojpared.h"
 
 // What a profile operation tells its caller. `mensaje` (Windows-1252) is the text the window shows
 // when there is one: the store's own message for a failure.
@@ -53,6 +55,13 @@ class Perfil {
     Resultado<Escritura> guardarprogreso();
     // The next-key guide's switch, a value of its own: a profile without it reads as off.
     Resultado<Escritura> guardarsiguientetecla();
+    // A finished exercise of a loaded text file: its row of the history and no lesson result. A
+    // finished lesson's row goes with its result (guardarresultado).
+    Resultado<Escritura> guardarintento();
+    // Every finished exercise of the signed-in learner, oldest first; none for nobody signed in.
+    Resultado<std::vector<Intento>> leerintentos();
+    // An attempt starts the exercise's seconds before the clock's now.
+    void usarreloj(const RelojPared& reloj) { reloj_ = &reloj; }
     // The last finished exercise of lesson n; it replaces the one stored before.
     Resultado<Escritura> guardarresultado(std::int32_t n);
 
@@ -60,6 +69,9 @@ class Perfil {
     std::optional<std::string> leerclave(std::string_view nombre);  // nothing: no such user
     template <class Escribir>
     Resultado<Escritura> escribirenusuario(Escribir&& escribir);
+    Intento intento(std::int32_t leccion) const;
+
+    const RelojPared* reloj_ = &relojsistema();
 
     ProfileStore& almacen_;
     SessionState& estado_;

@@ -49,6 +49,20 @@ constexpr const char* indiceraiz = "CREATE UNIQUE INDEX claves_raiz ON claves (p
 // Marks a profile file as this program's ("Tecl"), in the file's header.
 constexpr int identificador = 0x5465636C;
 
+// The history of attempts. Only files with the mark get it: an unmarked file is known by its two
+// tables alone, so it keeps them and no more.
+constexpr const char* tablaintentos = R"(CREATE TABLE intentos (
+  usuario     INTEGER NOT NULL REFERENCES claves(id) ON DELETE CASCADE,
+  leccion     INTEGER NOT NULL,  -- 0: a loaded text file
+  inicio      INTEGER NOT NULL,  -- seconds since 1970, UTC
+  segundos    INTEGER NOT NULL,
+  aciertos    INTEGER NOT NULL,
+  errores     INTEGER NOT NULL,
+  pulsaciones REAL NOT NULL,
+  puntuacion  REAL NOT NULL,
+  dificultad  INTEGER NOT NULL);
+CREATE INDEX intentos_usuario ON intentos (usuario, inicio))";
+
 std::string tipoinvalido(std::string_view nombre) {
     return "Invalid data type for '" + std::string(nombre) + "'";
 }
@@ -123,6 +137,7 @@ class ProfileStore::Sentencia {
         sqlite3_bind_blob(st_, i, b.empty() ? "" : b.data(), int(b.size()), SQLITE_TRANSIENT);
     }
     void entero(int i, std::int64_t v) { sqlite3_bind_int64(st_, i, v); }
+    void real(int i, double v) { sqlite3_bind_double(st_, i, v); }
     void enteroonulo(int i, std::optional<std::int64_t> v) {
         v ? sqlite3_bind_int64(st_, i, *v) : sqlite3_bind_null(st_, i);
     }
@@ -133,6 +148,7 @@ class ProfileStore::Sentencia {
         return paso == SQLITE_ROW;
     }
     std::int64_t columnaentero(int c) { return sqlite3_column_int64(st_, c); }
+    double columnareal(int c) { return sqlite3_column_double(st_, c); }
     std::string columnabytes(int c) {
         const auto* p = static_cast<const char*>(sqlite3_column_blob(st_, c));
         return p ? std::string(p, std::size_t(sqlite3_column_bytes(st_, c))) : std::string();
@@ -266,14 +282,19 @@ bool ProfileStore::esnuestro() {
     return todos == 0 || (todos == 4 && tablas == 2);
 }
 
-// A new file gets its tables, its index and its mark together. The question is asked again under
-// the write lock, since on a network file system another copy may be making them at the same time.
+// A new file gets its tables, its index and its mark together; a marked file made before the
+// history gains it. The questions are asked again under the write lock, since on a network file
+// system another copy may be making them at the same time.
 void ProfileStore::crearesquema() {
     const auto vacio = [this] {
         Sentencia objetos(*this, "SELECT count(*) FROM sqlite_master");
         return objetos.fila() && objetos.columnaentero(0) == 0;
     };
-    if (!vacio()) return;
+    const auto sinhistoria = [this] {
+        Sentencia marca(*this, "PRAGMA application_id");
+        return marca.fila() && marca.columnaentero(0) == identificador && !hayintentos();
+    };
+    if (!vacio() && !sinhistoria()) return;
     ejecutar("BEGIN IMMEDIATE");
     if (vacio()) {
         ejecutar(tablaclaves);
@@ -281,6 +302,7 @@ void ProfileStore::crearesquema() {
         ejecutar(indiceraiz);
         ejecutar(("PRAGMA application_id = " + std::to_string(identificador)).c_str());
     }
+    if (sinhistoria()) ejecutar(tablaintentos);
     ejecutar("COMMIT");
 }
 
@@ -347,6 +369,66 @@ void ProfileStore::CloseKey() {
 std::int64_t ProfileStore::claveabierta() {
     if (!abierta_) throw std::logic_error("ProfileStore: no key is open");
     return *abierta_;
+}
+
+bool ProfileStore::hayintentos() {
+    Sentencia tabla(*this, "SELECT count(*) FROM sqlite_master WHERE name = 'intentos'");
+    return tabla.fila() && tabla.columnaentero(0) != 0;
+}
+
+void ProfileStore::anadirintento(std::string_view rutausuario, const Intento& intento) {
+    const auto usuario = buscar(std::nullopt, rutausuario, false);
+    if (!usuario) return;
+    if (!hayintentos()) return;
+    Sentencia fila(*this, "INSERT INTO intentos VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)");
+    fila.entero(1, *usuario);
+    fila.entero(2, intento.leccion);
+    fila.entero(3, intento.inicio);
+    fila.entero(4, intento.segundos);
+    fila.entero(5, intento.aciertos);
+    fila.entero(6, intento.errores);
+    fila.real(7, intento.pulsaciones);
+    fila.real(8, intento.puntuacion);
+    fila.entero(9, intento.dificultad);
+    fila.fila();
+}
+
+std::vector<Intento> ProfileStore::leerintentos(std::string_view rutausuario) {
+    std::vector<Intento> intentos;
+    const auto usuario = buscar(std::nullopt, rutausuario, false);
+    if (!usuario || !hayintentos()) return intentos;
+    Sentencia fila(*this,
+                   "SELECT leccion, inicio, segundos, aciertos, errores, pulsaciones, puntuacion, dificultad "
+                   "FROM intentos WHERE usuario = ?1 ORDER BY inicio, rowid");
+    fila.entero(1, *usuario);
+    while (fila.fila())
+        intentos.push_back({std::int32_t(fila.columnaentero(0)), fila.columnaentero(1),
+                            std::int32_t(fila.columnaentero(2)), std::int32_t(fila.columnaentero(3)),
+                            std::int32_t(fila.columnaentero(4)), fila.columnareal(5), fila.columnareal(6),
+                            std::int32_t(fila.columnaentero(7))});
+    return intentos;
+}
+
+// SQLite's backup copies every page under one read lock, so a write of another copy of the program
+// lands wholly before the copy or wholly after it. The copy is made 0600 before SQLite opens it,
+// since it holds the password hashes.
+void ProfileStore::copiarseguridad(const std::string& destino) {
+    const int fd = ::open(destino.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+    int rc = fd < 0 || ::fchmod(fd, 0600) != 0 ? SQLITE_CANTOPEN : SQLITE_OK;
+    if (fd >= 0) ::close(fd);
+    sqlite3* copia = nullptr;
+    if (rc == SQLITE_OK) rc = sqlite3_open_v2(destino.c_str(), &copia, SQLITE_OPEN_READWRITE, nullptr);
+    if (rc == SQLITE_OK) {
+        sqlite3_backup* copiando = sqlite3_backup_init(copia, "main", conexion(), "main");
+        rc = copiando ? sqlite3_backup_step(copiando, -1) : sqlite3_errcode(copia);
+        if (copiando && sqlite3_backup_finish(copiando) != SQLITE_OK && rc == SQLITE_DONE)
+            rc = sqlite3_errcode(copia);
+        if (rc == SQLITE_DONE) rc = SQLITE_OK;
+    }
+    sqlite3_close(copia);
+    if (rc != SQLITE_OK)
+        throw ErrorAlmacen(a1252("No se puede hacer la copia de seguridad en \"") + a1252(destino) +
+                           "\": " + motivo(rc) + ".");
 }
 
 bool ProfileStore::KeyExists(std::string_view nombre) {

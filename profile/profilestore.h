@@ -5,8 +5,10 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "profile/carpetaperfiles.h"
+#include "profile/intento.h"
 
 struct sqlite3;
 
@@ -39,6 +41,15 @@ class ProfileStore {
     ProfileStore& operator=(const ProfileStore&) = delete;
 
     const std::string& ruta() const { return ruta_; }
+
+    // The finished exercises of the user key at `rutausuario`, in a table of their own beside the
+    // tree, made with the others in every marked file. An unmarked file keeps its two tables and no
+    // history; nothing is kept for a user key that does not exist.
+    void anadirintento(std::string_view rutausuario, const Intento& intento);
+    std::vector<Intento> leerintentos(std::string_view rutausuario);  // oldest start first
+    // A consistent copy of the whole file (every profile, result and attempt) at `destino`, private to
+    // the user (0600), replacing what was there; outside any transaction of this store.
+    void copiarseguridad(const std::string& destino);
 
     // One profile operation. A writing one takes the write lock at once, so two running copies
     // queue behind each other (each waits up to its busy timeout) instead of failing half-way.
@@ -85,6 +96,7 @@ class ProfileStore {
     void abrir(int modo);
     void comprobar();
     bool esnuestro();
+    bool hayintentos();
     void crearesquema();
     void desconectar();
     [[noreturn]] void fallar(int codigo);

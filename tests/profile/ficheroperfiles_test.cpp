@@ -54,8 +54,8 @@ TEST(FicheroPerfiles, unabasededatosdeotroprogramanosetoca) {
         {"its own tables, one named claves", deotro("CREATE TABLE claves (x TEXT); CREATE TABLE notas (y)")},
         {"tables named ours with other columns", deotro("CREATE TABLE claves (x); CREATE TABLE valores (y)")},
         {"our tables under another program's mark", nuestroy("PRAGMA application_id = 42")},
-        {"our tables and one more, unmarked",
-         nuestroy("PRAGMA application_id = 0; DROP INDEX claves_raiz; CREATE TABLE notas (y)")},
+        {"our tables and one more, unmarked", nuestroy("PRAGMA application_id = 0; DROP INDEX claves_raiz; "
+                                                       "DROP TABLE intentos; CREATE TABLE notas (y)")},
     };
     for (const auto& c : casos) {
         CarpetaTemporal carpeta;
@@ -73,7 +73,7 @@ TEST(FicheroPerfiles, unficherodeantesdelamarcasiguesirviendo) {
     CarpetaTemporal carpeta;
     const std::string fichero = carpeta.fichero("perfiles.sqlite3");
     poner(fichero, ficherosano());
-    modificar(fichero, "PRAGMA application_id = 0; DROP INDEX claves_raiz");
+    modificar(fichero, "PRAGMA application_id = 0; DROP INDEX claves_raiz; DROP TABLE intentos");
     EXPECT_EQ(intentar(fichero), "dentro");
     EXPECT_EQ(consultar(fichero, "PRAGMA application_id"), "0");
     EXPECT_EQ(consultar(fichero, "SELECT count(*) FROM sqlite_master"), "4");

@@ -52,14 +52,25 @@ std::string perfilnumerado(const CarpetaTemporal& carpeta) {
     }
 }
 
-// Every lesson key holds its five values from one write, or none; so does the user's progress.
+// The newest history row of lesson n, as "aciertos|puntuacion"; "" when the lesson has none.
+std::string ultimafila(const std::string& fichero, std::int32_t n) {
+    return consultar(fichero, "SELECT aciertos || '|' || puntuacion FROM intentos WHERE leccion = " +
+                                  std::to_string(n) + " ORDER BY rowid DESC LIMIT 1");
+}
+
+// Every lesson key holds its five values from one write, or none, and the lesson's newest history
+// row is of that same write, or there is no row; so the user's progress holds its values.
 void comprobarentero(const std::string& fichero) {
     ASSERT_EQ(consultar(fichero, "PRAGMA integrity_check"), "ok");
     ProfileStore almacen(fichero);
     Transaccion t(almacen, Transaccion::lectura);
     for (std::int32_t n = 1; n <= 20; ++n) {
-        if (!almacen.OpenKey(rutaleccion("ana", n), false)) continue;
+        if (!almacen.OpenKey(rutaleccion("ana", n), false)) {
+            EXPECT_EQ(ultimafila(fichero, n), "") << n;
+            continue;
+        }
         const std::int32_t i = almacen.ReadInteger("aciertos");
+        EXPECT_EQ(ultimafila(fichero, n), std::to_string(i) + "|" + std::to_string(i) + ".0") << n;
         EXPECT_EQ(almacen.ReadInteger("errores"), i) << n;
         EXPECT_EQ(almacen.ReadFloat("puntuacion"), double(float(i))) << n;
         EXPECT_EQ(almacen.ReadFloat("pulsaciones"), double(float(i))) << n;
@@ -91,6 +102,7 @@ TEST(Procesos, unacopiamuertamientrasescribenodejanadaamedias) {
         if (HasFailure()) return;
     }
     EXPECT_NE(consultar(fichero, "SELECT count(*) FROM claves"), "4");  // the children did write lessons
+    EXPECT_NE(consultar(fichero, "SELECT count(*) FROM intentos"), "0");
 }
 
 // Child k keeps to its own ten lessons and shares lesson 21, the preferences and the progress with

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "profile/intento.h"
+
+// Every attempt as CSV for a spreadsheet: UTF-8 with a byte-order mark (so LibreOffice Calc takes
+// the accents as UTF-8 without asking), a header row, one row per attempt, commas between fields and
+// a point before decimals. Figures are written in their shortest exact form, so reading them back
+// gives the same numbers; the start is UTC in ISO 8601.
+std::string csvintentos(const std::vector<Intento>& intentos);

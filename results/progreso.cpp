@@ -1,0 +1,67 @@
+#include "results/progreso.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr std::int64_t segundosdia = 86400;
+
+// The local day, counted from 1970, rounding down before 1970 as well.
+std::int64_t dialocal(std::int64_t utc, const RelojPared& reloj) {
+    const std::int64_t local = utc + reloj.desfase(utc);
+    return local / segundosdia - (local % segundosdia < 0 ? 1 : 0);
+}
+
+// The UTC instant of a local day's midnight; the offset of the day's noon avoids a change of time
+// in the small hours.
+std::int64_t medianoche(std::int64_t dia, const RelojPared& reloj) {
+    const std::int64_t mediodia = dia * segundosdia + segundosdia / 2;
+    return dia * segundosdia - reloj.desfase(mediodia - reloj.desfase(mediodia));
+}
+
+}  // namespace
+
+Progreso progreso(const std::vector<Intento>& intentos, std::optional<std::int32_t> leccion,
+                  const RelojPared& reloj) {
+    std::vector<Intento> elegidos;
+    std::copy_if(intentos.begin(), intentos.end(), std::back_inserter(elegidos),
+                 [&](const Intento& i) { return !leccion || i.leccion == *leccion; });
+    std::stable_sort(elegidos.begin(), elegidos.end(),
+                     [](const Intento& a, const Intento& b) { return a.fin() < b.fin(); });
+
+    Progreso p;
+    std::int64_t diaabierto = 0, endia = 0;
+    double diapuntuacion = 0.0, diapulsaciones = 0.0;
+    const auto cerrardia = [&] {
+        if (endia > 0)
+            p.diarias.push_back({medianoche(diaabierto, reloj), diapuntuacion / double(endia),
+                                 diapulsaciones / double(endia)});
+    };
+    for (std::size_t k = 0; k < elegidos.size(); ++k) {
+        const Intento& i = elegidos[k];
+        p.intentos.push_back({i.fin(), i.puntuacion, i.pulsaciones});
+
+        // Summed afresh each time, so no rounding piles up over thousands of attempts.
+        const std::size_t desde = k + 1 > std::size_t(anchomovil) ? k + 1 - anchomovil : 0;
+        double puntuacion = 0.0, pulsaciones = 0.0;
+        for (std::size_t j = desde; j <= k; ++j) {
+            puntuacion += elegidos[j].puntuacion;
+            pulsaciones += elegidos[j].pulsaciones;
+        }
+        const double cuantos = double(k + 1 - desde);
+        p.movil.push_back({i.fin(), puntuacion / cuantos, pulsaciones / cuantos});
+
+        const std::int64_t dia = dialocal(i.fin(), reloj);
+        if (endia == 0 || dia != diaabierto) {
+            cerrardia();
+            diaabierto = dia;
+            endia = 0;
+            diapuntuacion = diapulsaciones = 0.0;
+        }
+        ++endia;
+        diapuntuacion += i.puntuacion;
+        diapulsaciones += i.pulsaciones;
+    }
+    cerrardia();
+    return p;
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "profile/intento.h"
+#include "profile/relojpared.h"
+
+// The figures of the progress chart: the window draws them as they come.
+struct PuntoProgreso {
+    std::int64_t instante;  // seconds since 1970 UTC
+    double puntuacion;
+    double pulsaciones;
+    bool operator==(const PuntoProgreso&) const = default;
+};
+
+struct Progreso {
+    std::vector<PuntoProgreso> intentos;  // one per attempt, at its end, oldest first
+    std::vector<PuntoProgreso> diarias;   // the mean of each local day, at that day's local midnight
+    std::vector<PuntoProgreso> movil;     // at each attempt, the mean of it and the ones before, up to 5
+};
+
+constexpr double lineaaprobado = 5.0;  // the score that passes a lesson
+constexpr int anchomovil = 5;          // attempts in the rolling mean
+
+// An attempt counts for the local day on which it ended. Without a lesson, every attempt counts;
+// lesson 0 is the loaded text files.
+Progreso progreso(const std::vector<Intento>& intentos, std::optional<std::int32_t> leccion,
+                  const RelojPared& reloj);

@@ -1,0 +1,126 @@
+// The history of attempts beside the registry-shaped tree: one row per finished exercise, written in
+// the same transaction as the lesson's result.
+#include <gtest/gtest.h>
+
+#include "profile/entornoperfil.h"
+#include "profile/rutas.h"
+#include "tests/comun/relojfijo.h"
+
+namespace {
+
+constexpr std::int64_t ahora = 1772409600;  // 2 March 2026, 00:00 UTC
+
+std::int32_t aciertosdeleccion(EntornoPerfil& e, std::int32_t n) {
+    ProfileStore::Transaccion t(e.almacen, ProfileStore::Transaccion::lectura);
+    EXPECT_TRUE(e.almacen.OpenKey(rutaleccion("ana", n), false));
+    return e.almacen.ReadInteger("aciertos");
+}
+
+// Ana signed in, on a clock the test holds, with a finished exercise's figures in the state.
+struct EntornoHistorial : EntornoPerfil {
+    RelojFijo reloj;
+    EntornoHistorial() {
+        reloj.instante = ahora;
+        perfil.usarreloj(reloj);
+        perfil.crearperfil("ana", "clave");
+        perfil.leerperfil("ana", "clave", menu);
+    }
+    void terminar(std::int32_t segundos, std::int32_t aciertos, float puntuacion) {
+        estado.segundos = segundos;
+        estado.aciertos = aciertos;
+        estado.errores = aciertos / 10;
+        estado.pulsaciones = 3.0f;
+        estado.puntuacion = puntuacion;
+    }
+    std::vector<Intento> intentos() {
+        const auto r = perfil.leerintentos();
+        EXPECT_EQ(r.mensaje, "");
+        return r.estado;
+    }
+};
+
+TEST(Historial, unresultadollevasufila) {
+    EntornoHistorial e;
+    e.estado.dificultad = 2;
+    e.terminar(90, 120, 7.5f);
+    ASSERT_EQ(e.perfil.guardarresultado(13).estado, Escritura::escrita);
+    e.reloj.instante += 600;
+    e.terminar(30, 40, 2.5f);
+    ASSERT_EQ(e.perfil.guardarresultado(13).estado, Escritura::escrita);
+
+    const std::vector<Intento> esperados = {{13, ahora - 90, 90, 120, 12, 3.0, 7.5, 2},
+                                            {13, ahora + 600 - 30, 30, 40, 4, 3.0, 2.5, 2}};
+    EXPECT_EQ(e.intentos(), esperados);
+}
+
+TEST(Historial, unficherodetextoguardasufilaysinresultado) {
+    EntornoHistorial e;
+    e.terminar(60, 50, 6.0f);
+    ASSERT_EQ(e.perfil.guardarintento().estado, Escritura::escrita);
+    ASSERT_EQ(e.intentos().size(), 1u);
+    EXPECT_EQ(e.intentos()[0].leccion, 0);
+    EXPECT_EQ(consultar(e.fichero, "SELECT count(*) FROM claves WHERE plegado = CAST('leccion0' AS BLOB)"),
+              "0");
+}
+
+TEST(Historial, sinnadieenlacuentanoseguardanada) {
+    EntornoPerfil e;
+    e.perfil.crearperfil("ana", "clave");
+    EXPECT_EQ(e.perfil.guardarintento().estado, Escritura::ninguna);
+    EXPECT_EQ(e.perfil.leerintentos().estado, std::vector<Intento>{});
+    EXPECT_EQ(consultar(e.fichero, "SELECT count(*) FROM intentos"), "0");
+}
+
+TEST(Historial, cadausuarioleesuspropiosintentos) {
+    EntornoHistorial e;
+    e.perfil.crearperfil("luis", "clave");
+    e.terminar(10, 10, 5.0f);
+    e.perfil.guardarresultado(1);
+    e.estado.usuario = "LUIS";
+    e.perfil.guardarresultado(2);
+    e.perfil.guardarintento();
+    EXPECT_EQ(e.intentos().size(), 2u);
+    e.estado.usuario = "ana";
+    ASSERT_EQ(e.intentos().size(), 1u);
+    EXPECT_EQ(e.intentos()[0].leccion, 1);
+}
+
+// A row that cannot be written takes its result with it: both land in one transaction.
+TEST(Historial, unafilaquefallanodejaelresultado) {
+    EntornoHistorial e;
+    e.terminar(10, 10, 5.0f);
+    ASSERT_EQ(e.perfil.guardarresultado(4).estado, Escritura::escrita);
+    modificar(e.fichero,
+              "CREATE TRIGGER sinfilas BEFORE INSERT ON intentos BEGIN SELECT RAISE(ABORT, 'no'); END");
+    e.terminar(20, 99, 9.0f);
+    EXPECT_EQ(e.perfil.guardarresultado(4).estado, Escritura::fallida);
+    EXPECT_EQ(aciertosdeleccion(e, 4), 10);
+    EXPECT_EQ(e.intentos().size(), 1u);
+}
+
+// A file this program marked before the history existed gains it when opened; an unmarked one keeps
+// its two tables and stores its results as before, without rows.
+TEST(Historial, losficherosdeantes) {
+    struct Caso {
+        const char* nombre;
+        const char* cambio;
+        std::size_t filas;
+    };
+    const Caso casos[] = {
+        {"marked, without the history", "DROP TABLE intentos", 1},
+        {"unmarked", "PRAGMA application_id = 0; DROP INDEX claves_raiz; DROP TABLE intentos", 0},
+    };
+    for (const auto& c : casos) {
+        CarpetaTemporal carpeta;
+        const std::string fichero = carpeta.fichero("perfiles.sqlite3");
+        poner(fichero, ficherosano());
+        modificar(fichero, c.cambio);
+        EXPECT_EQ(intentar(fichero), "dentro") << c.nombre;
+        ProfileStore almacen(fichero);
+        SessionState estado;
+        estado.usuario = "ana";
+        EXPECT_EQ(Perfil(almacen, estado).leerintentos().estado.size(), c.filas) << c.nombre;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,122 @@
+// The figures of the progress chart, from attempts whose end times the test chooses, in a zone one
+// hour ahead of UTC.
+#include "results/progreso.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/comun/relojfijo.h"
+
+namespace {
+
+constexpr std::int64_t hora = 3600;
+constexpr std::int64_t dia = 24 * hora;
+// Local midnight starting 2 March 2026, one hour ahead of UTC.
+constexpr std::int64_t medianoche = 1772409600 - hora;
+
+RelojFijo zonamasuna() {
+    RelojFijo reloj;
+    reloj.adelanto = hora;
+    return reloj;
+}
+
+// An attempt of lesson 1 that ends `fin` seconds after the first local midnight, after 60 seconds.
+Intento intentoque(std::int64_t fin, double puntuacion, double pulsaciones, std::int32_t leccion = 1) {
+    Intento i;
+    i.leccion = leccion;
+    i.segundos = 60;
+    i.inicio = medianoche + fin - 60;
+    i.puntuacion = puntuacion;
+    i.pulsaciones = pulsaciones;
+    return i;
+}
+
+// Twelve attempts over three days, with the rolling mean of the last five worked out by hand.
+struct Caso {
+    std::int64_t fin;
+    double puntuacion, pulsaciones;
+    double movilpuntuacion, movilpulsaciones;
+};
+const Caso doce[] = {
+    {0 * dia + 9 * hora, 6, 1, 6.0, 1.0},   {0 * dia + 12 * hora, 7, 2, 6.5, 1.5},
+    {0 * dia + 18 * hora, 5, 3, 6.0, 2.0},  {0 * dia + 23 * hora, 8, 4, 6.5, 2.5},
+    {1 * dia + 9 * hora, 4, 2, 6.0, 2.4},   {1 * dia + 12 * hora, 6, 2, 6.0, 2.6},
+    {1 * dia + 18 * hora, 9, 2, 6.4, 2.6},  {1 * dia + 23 * hora, 7, 2, 6.8, 2.4},
+    {2 * dia + 9 * hora, 8, 3, 6.8, 2.2},   {2 * dia + 12 * hora, 8, 4, 7.6, 2.6},
+    {2 * dia + 18 * hora, 10, 5, 8.4, 3.2}, {2 * dia + 23 * hora, 2, 6, 7.0, 4.0},
+};
+
+TEST(Progreso, doceintentosentresdias) {
+    std::vector<Intento> intentos;
+    for (const auto& c : doce) intentos.push_back(intentoque(c.fin, c.puntuacion, c.pulsaciones));
+    const Progreso p = progreso(intentos, 1, zonamasuna());
+
+    ASSERT_EQ(p.intentos.size(), 12u);
+    ASSERT_EQ(p.movil.size(), 12u);
+    for (std::size_t k = 0; k < 12; ++k) {
+        EXPECT_EQ(p.intentos[k],
+                  (PuntoProgreso{medianoche + doce[k].fin, doce[k].puntuacion, doce[k].pulsaciones}))
+            << k;
+        EXPECT_EQ(p.movil[k].instante, medianoche + doce[k].fin) << k;
+        EXPECT_NEAR(p.movil[k].puntuacion, doce[k].movilpuntuacion, 1e-12) << k;
+        EXPECT_NEAR(p.movil[k].pulsaciones, doce[k].movilpulsaciones, 1e-12) << k;
+    }
+    const std::vector<PuntoProgreso> diarias = {
+        {medianoche, 6.5, 2.5}, {medianoche + dia, 6.5, 2.0}, {medianoche + 2 * dia, 7.0, 4.5}};
+    EXPECT_EQ(p.diarias, diarias);
+}
+
+TEST(Progreso, unintentoacabadotraslamedianochecuentaparaeldianuevo) {
+    const std::vector<Intento> intentos = {intentoque(dia - 1, 4, 1), intentoque(dia + 30, 8, 3)};
+    const Progreso p = progreso(intentos, std::nullopt, zonamasuna());
+    const std::vector<PuntoProgreso> diarias = {{medianoche, 4, 1}, {medianoche + dia, 8, 3}};
+    EXPECT_EQ(p.diarias, diarias);
+}
+
+TEST(Progreso, cadaintentocuentaporelfinnoporelcomienzo) {
+    Intento largo = intentoque(dia + 30, 8, 3);
+    largo.segundos = 120;  // started on the first day
+    largo.inicio = medianoche + dia + 30 - 120;
+    const Progreso p = progreso({largo}, std::nullopt, zonamasuna());
+    EXPECT_EQ(p.diarias, (std::vector<PuntoProgreso>{{medianoche + dia, 8, 3}}));
+}
+
+TEST(Progreso, elfiltrodeleccion) {
+    const std::vector<Intento> intentos = {intentoque(hora, 1, 1, 1), intentoque(2 * hora, 2, 2, 0),
+                                           intentoque(3 * hora, 3, 3, 1), intentoque(4 * hora, 4, 4, 13)};
+    struct Filtro {
+        const char* nombre;
+        std::optional<std::int32_t> leccion;
+        std::vector<double> puntuaciones;
+    };
+    const Filtro filtros[] = {
+        {"every attempt", std::nullopt, {1, 2, 3, 4}},
+        {"lesson 1", 1, {1, 3}},
+        {"text files", 0, {2}},
+        {"lesson 13", 13, {4}},
+        {"a lesson never typed", 7, {}},
+    };
+    for (const auto& f : filtros) {
+        const Progreso p = progreso(intentos, f.leccion, zonamasuna());
+        std::vector<double> puntuaciones;
+        for (const auto& punto : p.intentos) puntuaciones.push_back(punto.puntuacion);
+        EXPECT_EQ(puntuaciones, f.puntuaciones) << f.nombre;
+        EXPECT_EQ(p.movil.size(), f.puntuaciones.size()) << f.nombre;
+    }
+}
+
+TEST(Progreso, sinintentosnohaycifras) {
+    const Progreso p = progreso({}, std::nullopt, zonamasuna());
+    EXPECT_TRUE(p.intentos.empty());
+    EXPECT_TRUE(p.diarias.empty());
+    EXPECT_TRUE(p.movil.empty());
+}
+
+TEST(Progreso, losdiaslocalesalestedeGreenwich) {
+    RelojFijo reloj;
+    reloj.adelanto = -5 * hora;
+    // 03:00 UTC on 2 March is still 1 March in New York in winter.
+    const Progreso p = progreso({intentoque(4 * hora, 6, 2)}, std::nullopt, reloj);
+    EXPECT_EQ(p.diarias, (std::vector<PuntoProgreso>{{1772409600 - dia + 5 * hora, 6, 2}}));
+}
+
+}  // namespace
