@@ -4,6 +4,7 @@ MotorEjercicio::MotorEjercicio(SessionState& estado, const PuertosMotor& puertos
     : estado_(estado), puertos_(puertos) {}
 
 void MotorEjercicio::ponertexto(const std::string& texto) {
+    if (cuenta_ && !cuenta_->vacia()) puertos_.destino.guardarteclas();
     juzgado_.reserve(texto.size() + 2);
     juzgado_.assign(texto).append("\r\n");
     haytexto_ = true;
@@ -39,6 +40,7 @@ void MotorEjercicio::Memo1KeyPress(char& key) {
         puertos_.vista.recolorear(posicion_ - 1, estado_.colorbien);
         ++estado_.gaciertos;
         ++estado_.aciertos;
+        if (cuenta_) cuenta_->acierto(key);
         puertos_.guia.colorearguia(estado_.colorbien);
     } else if (posicion_ >= largo) {
         // The keystroke after the last character: neither hit nor error.
@@ -53,6 +55,7 @@ void MotorEjercicio::Memo1KeyPress(char& key) {
         puertos_.vista.recolorear(posicion_ - 1, estado_.colormal);
         ++estado_.gerrores;
         ++estado_.errores;
+        if (cuenta_) cuenta_->error(juzgado_[posicion_ - 1], key);
     }
     ++posicion_;  // an error is never typed again
     puertos_.estadisticas.actualizarestadisticas();

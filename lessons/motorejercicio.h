@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/sessionstate.h"
+#include "lessons/cuentateclas.h"
 #include "lessons/puertosmotor.h"
 
 // Everything the engine reaches outside itself, wired once by the exercise window.
@@ -26,7 +27,10 @@ class MotorEjercicio {
     MotorEjercicio(SessionState& estado, const PuertosMotor& puertos);
 
     // Puts a new exercise text in place (Windows-1252, no line breaks); the cursor goes to its start.
+    // Figures left by an unfinished exercise go to the profile first.
     void ponertexto(const std::string& texto);
+    // Where every judged character is counted per key; nothing is counted without one.
+    void contaren(CuentaTeclas& cuenta) { cuenta_ = &cuenta; }
 
     void Memo1KeyPress(char& key);
     void Memo1KeyDown(std::uint16_t& key, std::uint8_t shift);
@@ -50,4 +54,5 @@ class MotorEjercicio {
     bool haytexto_ = false;
     std::int32_t posicion_ = 1;
     char anterior_ = 0;
+    CuentaTeclas* cuenta_ = nullptr;
 };

@@ -96,4 +96,6 @@ class DestinoResultado {
     // without a history ignores it.
     virtual void guardarintento() {}
     virtual void guardarresultado(std::int32_t leccion) = 0;
+    // The per-key figures of an exercise left unfinished; a destination that keeps none ignores them.
+    virtual void guardarteclas() {}
 };

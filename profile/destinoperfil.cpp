@@ -1,10 +1,14 @@
 #include "profile/destinoperfil.h"
 
 DestinoPerfil::DestinoPerfil(ProfileStore& almacen, SessionState& estado, AvisoPerfil& aviso)
-    : perfil_(almacen, estado), aviso_(aviso) {}
+    : perfil_(almacen, estado, &cuenta), aviso_(aviso) {}
 
 void DestinoPerfil::guardarresultado(std::int32_t leccion) {
     avisar(perfil_.guardarresultado(leccion));
+}
+
+void DestinoPerfil::guardarteclas() {
+    avisar(perfil_.guardarteclas());
 }
 
 void DestinoPerfil::guardarpreferencias() {

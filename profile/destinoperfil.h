@@ -24,8 +24,12 @@ class DestinoPerfil : public DestinoResultado, public DestinoPreferencias {
 
     void guardarintento() override;
     void guardarresultado(std::int32_t leccion) override;
+    void guardarteclas() override;
     void guardarpreferencias() override;
     void guardarsiguientetecla();
+
+    // The engine counts here; a stored result or an abandoned exercise empties it.
+    CuentaTeclas cuenta;
 
   private:
     void avisar(const Resultado<Escritura>& resultado);

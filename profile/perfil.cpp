@@ -69,7 +69,8 @@ Leido leervalores(ProfileStore& almacen, const SessionState& estado) {
 
 }  // namespace
 
-Perfil::Perfil(ProfileStore& almacen, SessionState& estado) : almacen_(almacen), estado_(estado) {}
+Perfil::Perfil(ProfileStore& almacen, SessionState& estado, CuentaTeclas* cuenta)
+    : almacen_(almacen), estado_(estado), cuenta_(cuenta) {}
 
 Resultado<Alta> Perfil::crearperfil(std::string_view nombre, std::string_view clave) {
     if (!nombreusuariovalido(nombre))
@@ -248,7 +249,8 @@ Intento Perfil::intento(std::int32_t leccion) const {
 // Written only into a profile that still exists: recreating the path of a removed profile would
 // leave a user key without a password, which would block that name for good.
 Resultado<Escritura> Perfil::guardarresultado(std::int32_t n) {
-    return escribirenusuario([this, n] {
+    const auto r = escribirenusuario([this, n] {
+        if (cuenta_) almacen_.sumarteclas(*cuenta_);
         almacen_.OpenKey(rutaleccion(estado_.usuario, n), true);
         almacen_.WriteFloat("puntuacion", estado_.puntuacion);
         almacen_.WriteFloat("pulsaciones", estado_.pulsaciones);
@@ -257,4 +259,28 @@ Resultado<Escritura> Perfil::guardarresultado(std::int32_t n) {
         almacen_.WriteInteger("leccion", n);
         almacen_.anadirintento(rutausuario(estado_.usuario), intento(n));
     });
+    if (cuenta_ && r.estado == Escritura::escrita) cuenta_->vaciar();
+    return r;
+}
+
+Resultado<Escritura> Perfil::guardarteclas() {
+    if (!cuenta_ || cuenta_->vacia()) return {Escritura::ninguna, {}};
+    const auto r = escribirenusuario([this] { almacen_.sumarteclas(*cuenta_); });
+    // Figures with nobody to write for belong to no one; failed ones wait for the next store.
+    if (r.estado != Escritura::fallida) cuenta_->vaciar();
+    return r;
+}
+
+Resultado<CuentaTeclas> Perfil::leerteclas() {
+    if (estado_.usuario.empty()) return {CuentaTeclas{}, {}};
+    try {
+        ProfileStore::Transaccion transaccion(almacen_, ProfileStore::Transaccion::lectura);
+        if (!almacen_.OpenKey(rutausuario(estado_.usuario), false)) return {CuentaTeclas{}, {}};
+        auto cuenta = almacen_.leerteclas();
+        almacen_.CloseKey();
+        transaccion.confirmar();
+        return {std::move(cuenta), {}};
+    } catch (const std::runtime_error& e) {
+        return {CuentaTeclas{}, e.what()};
+    }
 }

@@ -41,7 +41,9 @@ class MenuPreferencias {
 // values land together.
 class Perfil {
   public:
-    Perfil(ProfileStore& almacen, SessionState& estado);
+    // With a count, a stored result takes along the per-key figures gathered since the last store,
+    // and the count starts again.
+    Perfil(ProfileStore& almacen, SessionState& estado, CuentaTeclas* cuenta = nullptr);
 
     // A new profile with the default preferences; SessionState is not changed.
     Resultado<Alta> crearperfil(std::string_view nombre, std::string_view clave);
@@ -64,6 +66,10 @@ class Perfil {
     void usarreloj(const RelojPared& reloj) { reloj_ = &reloj; }
     // The last finished exercise of lesson n; it replaces the one stored before.
     Resultado<Escritura> guardarresultado(std::int32_t n);
+    // The figures of an exercise left unfinished, added to the learner's own.
+    Resultado<Escritura> guardarteclas();
+    // The learner's stored figures; none for nobody signed in.
+    Resultado<CuentaTeclas> leerteclas();
 
   private:
     std::optional<std::string> leerclave(std::string_view nombre);  // nothing: no such user
@@ -75,4 +81,5 @@ class Perfil {
 
     ProfileStore& almacen_;
     SessionState& estado_;
+    CuentaTeclas* cuenta_;
 };

@@ -46,6 +46,20 @@ constexpr const char* tablavalores = R"(CREATE TABLE valores (
 // own. Files made before it have none and work as before.
 constexpr const char* indiceraiz = "CREATE UNIQUE INDEX claves_raiz ON claves (plegado) WHERE padre IS NULL";
 
+// Per-key figures of each user key, made in a marked file when first written.
+constexpr const char* tablasteclas = R"(CREATE TABLE IF NOT EXISTS teclas (
+  usuario  INTEGER NOT NULL REFERENCES claves(id) ON DELETE CASCADE,
+  tecla    INTEGER NOT NULL,  -- the expected character, a Windows-1252 byte
+  intentos INTEGER NOT NULL,
+  errores  INTEGER NOT NULL,
+  PRIMARY KEY (usuario, tecla));
+CREATE TABLE IF NOT EXISTS confusiones (
+  usuario  INTEGER NOT NULL REFERENCES claves(id) ON DELETE CASCADE,
+  esperada INTEGER NOT NULL,
+  pulsada  INTEGER NOT NULL,  -- the character typed instead
+  veces    INTEGER NOT NULL,
+  PRIMARY KEY (usuario, esperada, pulsada)))";
+
 // Marks a profile file as this program's ("Tecl"), in the file's header.
 constexpr int identificador = 0x5465636C;
 
@@ -141,6 +155,7 @@ class ProfileStore::Sentencia {
     void enteroonulo(int i, std::optional<std::int64_t> v) {
         v ? sqlite3_bind_int64(st_, i, *v) : sqlite3_bind_null(st_, i);
     }
+    void reiniciar() { sqlite3_reset(st_); }
     // Whether a row came; false once the statement is done.
     bool fila() {
         const int paso = sqlite3_step(st_);
@@ -509,4 +524,60 @@ void ProfileStore::WriteBinaryData(std::string_view nombre, const void* datos, i
 
 void ProfileStore::WriteString(std::string_view nombre, std::string_view texto) {
     escribir(nombre, tipotexto, texto.substr(0, texto.find('\0')));
+}
+
+bool ProfileStore::hayteclas() {
+    Sentencia tabla(*this, "SELECT count(*) FROM sqlite_master WHERE name = 'teclas'");
+    return tabla.fila() && tabla.columnaentero(0) != 0;
+}
+
+void ProfileStore::sumarteclas(const CuentaTeclas& cuenta) {
+    const std::int64_t usuario = claveabierta();
+    if (cuenta.vacia()) return;
+    if (!hayteclas()) {
+        // A file from before files were marked is known by its two tables alone, so it keeps no figures.
+        Sentencia marca(*this, "PRAGMA application_id");
+        if (!marca.fila() || marca.columnaentero(0) != identificador) return;
+        ejecutar(tablasteclas);
+    }
+    Sentencia tecla(*this,
+                    "INSERT INTO teclas VALUES (?1, ?2, ?3, ?4) ON CONFLICT (usuario, tecla) DO UPDATE SET "
+                    "intentos = intentos + excluded.intentos, errores = errores + excluded.errores");
+    for (int t = 0; t < 256; ++t) {
+        if (cuenta.intentos(std::uint8_t(t)) == 0) continue;
+        tecla.reiniciar();
+        tecla.entero(1, usuario);
+        tecla.entero(2, t);
+        tecla.entero(3, cuenta.intentos(std::uint8_t(t)));
+        tecla.entero(4, cuenta.errores(std::uint8_t(t)));
+        tecla.fila();
+    }
+    Sentencia par(*this,
+                  "INSERT INTO confusiones VALUES (?1, ?2, ?3, ?4) ON CONFLICT (usuario, esperada, pulsada) "
+                  "DO UPDATE SET veces = veces + excluded.veces");
+    for (const auto& c : cuenta.confusiones()) {
+        par.reiniciar();
+        par.entero(1, usuario);
+        par.entero(2, c.esperada);
+        par.entero(3, c.pulsada);
+        par.entero(4, c.veces);
+        par.fila();
+    }
+}
+
+CuentaTeclas ProfileStore::leerteclas() {
+    const std::int64_t usuario = claveabierta();
+    CuentaTeclas cuenta;
+    if (!hayteclas()) return cuenta;
+    Sentencia tecla(*this, "SELECT tecla, intentos, errores FROM teclas WHERE usuario = ?1");
+    tecla.entero(1, usuario);
+    while (tecla.fila())
+        cuenta.sumar(std::uint8_t(tecla.columnaentero(0)), std::uint32_t(tecla.columnaentero(1)),
+                     std::uint32_t(tecla.columnaentero(2)));
+    Sentencia par(*this, "SELECT esperada, pulsada, veces FROM confusiones WHERE usuario = ?1");
+    par.entero(1, usuario);
+    while (par.fila())
+        cuenta.sumarconfusion(std::uint8_t(par.columnaentero(0)), std::uint8_t(par.columnaentero(1)),
+                              std::uint32_t(par.columnaentero(2)));
+    return cuenta;
 }

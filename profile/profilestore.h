@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "lessons/cuentateclas.h"
 #include "profile/carpetaperfiles.h"
 #include "profile/intento.h"
 
@@ -83,6 +84,12 @@ class ProfileStore {
     void WriteString(std::string_view nombre, std::string_view texto);
     void CloseKey();
 
+    // The per-key figures of the open key (a user), in tables of their own beside the tree, added
+    // to what is there. The first addition makes the tables inside the caller's writing
+    // transaction; an unmarked file keeps its two tables and no figures.
+    void sumarteclas(const CuentaTeclas& cuenta);
+    CuentaTeclas leerteclas();
+
   private:
     class Sentencia;
     struct Valor {
@@ -98,6 +105,7 @@ class ProfileStore {
     bool esnuestro();
     bool hayintentos();
     void crearesquema();
+    bool hayteclas();
     void desconectar();
     [[noreturn]] void fallar(int codigo);
     [[noreturn]] void fallarconexion();

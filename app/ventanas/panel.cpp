@@ -50,6 +50,7 @@ TForm2::TForm2()
       explicacion(Form1->estado, *explicacionqt, inicio, juego, ejercicioactivo),
       juego(Form1->estado, *juegoqt, puertos_->figuras, azar_, ejercicioactivo) {
     setWindowTitle(QStringLiteral("Cuadro de Ejercicios"));
+    motor.contaren(Form1->destino.cuenta);
     explicacionqt->ponerjuego(juegoqt);
     explicacionqt->conectar(explicacion);
     juegoqt->conectar(juego);

@@ -317,11 +317,14 @@ void TForm1::mostrarventana(VistaConmutable vista, bool visible) {
     ventanade(vista)->setVisible(visible);
 }
 
+// A sign-out or exit leaves the exercise unfinished: its per-key figures go to the learner who typed it.
 void TForm1::cambiarClick() {
+    destino.guardarteclas();
     Form6->mostrar();
 }
 
 void TForm1::nuevousuarioClick() {
+    destino.guardarteclas();
     Form6->mostrar();
     Form6->vaciarcajas();
 }
@@ -360,6 +363,7 @@ void TForm1::salirconconfirmacion() {
 
 void TForm1::terminarprograma() {
     if (!borrarayuda()) return;
+    destino.guardarteclas();
     QApplication::exit(0);
 }
 
