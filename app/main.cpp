@@ -46,6 +46,9 @@ int main(int argc, char** argv) {
     QApplication aplicacion(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Teclario"));
     QApplication::setQuitOnLastWindowClosed(false);
+    // A steady caret: the login window waits with a text box focused, and a blinking caret would
+    // wake the program twice a second for nothing, which is all it would ever do while idle.
+    QApplication::setCursorFlashTime(0);
 
     // Standard buttons and dialogs in Spanish, whatever the system's language.
     QTranslator traduccion;
