@@ -84,8 +84,10 @@ class Ventanas {
     std::filesystem::path carpeta_;
 };
 
-void tecleo(benchmark::State& estado, std::int32_t leccion, const std::string& fichero) {
+void tecleo(benchmark::State& estado, std::int32_t leccion, const std::string& fichero,
+            bool siguientetecla = false) {
     Ventanas ventanas;
+    if (siguientetecla) Form1->siguientetecla->trigger();  // the next-key guide on
     ventanas.poner(leccion, fichero);
     const std::string texto = leccion > 0 ? textoleccion(leccion) : cargado(fichero);
     if (Form2->Memo1->longitud() != static_cast<std::int32_t>(texto.size())) {
@@ -119,6 +121,15 @@ void BM_tecleotexto10500(benchmark::State& estado) {
     tecleo(estado, 0, textolargo());
 }
 
+// The same with the next-key guide on: its marks move after every key.
+void BM_tecleoleccion1siguientetecla(benchmark::State& estado) {
+    tecleo(estado, 1, "", true);
+}
+
+void BM_tecleotexto10500siguientetecla(benchmark::State& estado) {
+    tecleo(estado, 0, textolargo(), true);
+}
+
 void BM_recoloreoqtexteditunparrafo(benchmark::State& estado) {
     aplicacion();
     QTextEdit edicion;
@@ -145,4 +156,6 @@ void BM_recoloreoqtexteditunparrafo(benchmark::State& estado) {
 
 BENCHMARK(BM_tecleoleccion1)->MeasureProcessCPUTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_tecleotexto10500)->MeasureProcessCPUTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_tecleoleccion1siguientetecla)->MeasureProcessCPUTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_tecleotexto10500siguientetecla)->MeasureProcessCPUTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_recoloreoqtexteditunparrafo)->MeasureProcessCPUTime()->Unit(benchmark::kMicrosecond);
