@@ -55,7 +55,8 @@ std::string textolargo() {
     return texto;
 }
 
-void teclear(benchmark::State& state, const std::string& texto) {
+// With a count, each judged key is also counted per key, as in the program.
+void teclear(benchmark::State& state, const std::string& texto, bool contando = false) {
     SessionState estado;
     estado.dificultad = 2;
     estado.colorbien = 0xFF0000;
@@ -66,6 +67,8 @@ void teclear(benchmark::State& state, const std::string& texto) {
     Estadisticas estadisticas(estado, figuras);
     Nada nada;
     MotorEjercicio motor(estado, {vista, nada, nada, nada, nada, estadisticas, nada, nada});
+    CuentaTeclas cuenta;
+    if (contando) motor.contaren(cuenta);
     motor.ponertexto(texto);
 
     std::size_t i = 0;
@@ -88,8 +91,12 @@ void BM_PulsacionLeccion1(benchmark::State& state) {
 void BM_PulsacionTextoDe10500(benchmark::State& state) {
     teclear(state, textolargo());
 }
+void BM_PulsacionLeccion1Contando(benchmark::State& state) {
+    teclear(state, textoleccion(1), true);
+}
 
 }  // namespace
 
 BENCHMARK(BM_PulsacionLeccion1);
 BENCHMARK(BM_PulsacionTextoDe10500);
+BENCHMARK(BM_PulsacionLeccion1Contando);
