@@ -11,6 +11,7 @@
 #include "results/ventanas/estadisticas.h"
 #include "results/ventanas/estadleccion.h"
 #include "results/ventanas/final.h"
+#include "results/ventanas/progreso.h"
 
 TForm1* Form1 = nullptr;
 TForm2* Form2 = nullptr;
@@ -21,6 +22,7 @@ TForm6* Form6 = nullptr;
 TForm7* Form7 = nullptr;
 TForm10* Form10 = nullptr;
 TForm8* Form8 = nullptr;
+TForm11* Form11 = nullptr;
 
 void crearformularios() {
     Form1 = new TForm1;
@@ -32,12 +34,14 @@ void crearformularios() {
     Form7 = new TForm7;
     Form10 = new TForm10;
     Form8 = new TForm8;
+    Form11 = new TForm11;
     for (QWidget* ventana : std::initializer_list<QWidget*>{Form1, Form2, Form3, Form4, Form5})
         ventana->show();
     Form6->mostrar();
 }
 
 void destruirformularios() {
+    delete Form11;
     delete Form8;
     delete Form10;
     delete Form7;
@@ -56,6 +60,7 @@ void destruirformularios() {
     Form7 = nullptr;
     Form10 = nullptr;
     Form8 = nullptr;
+    Form11 = nullptr;
 }
 
 void entregaralprincipal(const QKeyEvent& evento) {

@@ -10,6 +10,7 @@ class TForm6;
 class TForm7;
 class TForm8;
 class TForm10;
+class TForm11;
 
 // The program's windows, each created once and reached through its global reference.
 extern TForm1* Form1;    // main window: menu bar and tool bar
@@ -21,6 +22,7 @@ extern TForm6* Form6;    // login
 extern TForm7* Form7;    // lesson finished
 extern TForm10* Form10;  // lesson statistics
 extern TForm8* Form8;    // about
+extern TForm11* Form11;  // progress over time
 
 // Creates the windows in start-up order and shows those that stand on screen from the start.
 // Throws what a window's creation throws.

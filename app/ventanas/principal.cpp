@@ -20,6 +20,7 @@
 #include "profile/ventanas/inicio.h"
 #include "results/ventanas/estadisticas.h"
 #include "results/ventanas/estadleccion.h"
+#include "results/ventanas/progreso.h"
 
 TForm1::TForm1()
     : almacen(rutaperfiles()),
@@ -87,6 +88,7 @@ void TForm1::crearmenus() {
     Estadsticas1 = barra->addMenu(QStringLiteral("&Estadísticas"));
     Relativaacadaleccin1 = accion(Estadsticas1, "Globales");
     Globales1 = accion(Estadsticas1, "De cada lección");
+    Progreso1 = accion(Estadsticas1, "Progreso");
 
     Sonido1 = barra->addMenu(QStringLiteral("&Sonido"));
     Activar1 = accion(Sonido1, "Sonido Letra", true);
@@ -131,6 +133,10 @@ void TForm1::crearmenus() {
     connect(Difcil1, &QAction::triggered, this, [this] { elegirdificultad(estado, *this, destino, 3); });
     connect(Relativaacadaleccin1, &QAction::triggered, this, [this] { mostrarleccion(0); });
     connect(Globales1, &QAction::triggered, this, [this] { mostrarleccion(estado.leccion); });
+    connect(Progreso1, &QAction::triggered, this, [this] {
+        const std::string error = Form11->mostrar();
+        if (!error.empty()) mostrarerror(error);
+    });
     connect(Activar1, &QAction::triggered, this, &TForm1::Activar1Click);
     connect(Desactivar1, &QAction::triggered, this, &TForm1::Desactivar1Click);
     connect(Desactivar2, &QAction::triggered, this, &TForm1::Desactivar2Click);

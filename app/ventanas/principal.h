@@ -93,7 +93,7 @@ class TForm1 : public QMainWindow,
     QAction* siguientetecla;  // the next-key guide, beyond the original three views
     QAction *fpanel, *calorpanel, *colorcorrecta, *colorincorrecta;
     QAction *Fcil1, *Normal1, *Difcil1;
-    QAction *Relativaacadaleccin1, *Globales1;
+    QAction *Relativaacadaleccin1, *Globales1, *Progreso1;
     QAction *Activar1, *Desactivar1, *Desactivar2;
     std::array<QAction*, 20> Leccin{};  // Leccin11 ... Leccin201
     QAction* Misiles1;

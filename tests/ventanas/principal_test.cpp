@@ -33,7 +33,7 @@ TEST_F(Principal, arbolmenusconsusmarcas) {
           {"Color letra correcta", false},
           {"Color letra incorrecta", false}}},
         {"Difícultad", {{"Fácil", true}, {"Normal", false}, {"Difícil", false}}},
-        {"&Estadísticas", {{"Globales", false}, {"De cada lección", false}}},
+        {"&Estadísticas", {{"Globales", false}, {"De cada lección", false}, {"Progreso", false}}},
         {"&Sonido", {{"Sonido Letra", false}, {"Sonido Tecla", false}, {"Desactivar", false}}},
         {"Lecciones", {}},
         {"Juegos", {{"Misiles Alfabéticos", false}}},

@@ -1,0 +1,185 @@
+#include "results/ventanas/progreso.h"
+
+#include <QChart>
+#include <QChartView>
+#include <QComboBox>
+#include <QDateTime>
+#include <QDateTimeAxis>
+#include <QFile>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QLineSeries>
+#include <QPushButton>
+#include <QScatterSeries>
+#include <QVBoxLayout>
+#include <QValueAxis>
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+#include "app/texto1252.h"
+#include "app/ventanas/formularios.h"
+#include "app/ventanas/principal.h"
+#include "results/exportacion.h"
+#include "results/progreso.h"
+
+namespace {
+
+qreal milisegundos(std::int64_t instante) {
+    return qreal(instante) * 1000.0;
+}
+
+void poner(QXYSeries* serie, const std::vector<PuntoProgreso>& puntos, double PuntoProgreso::*cifra) {
+    QList<QPointF> lista;
+    lista.reserve(qsizetype(puntos.size()));
+    for (const auto& p : puntos) lista.append({milisegundos(p.instante), p.*cifra});
+    serie->replace(lista);
+}
+
+QLineSeries* linea(const char* nombre, const QColor& color, Qt::PenStyle estilo = Qt::SolidLine) {
+    auto* serie = new QLineSeries;
+    serie->setName(QString::fromUtf8(nombre));
+    serie->setPen(QPen(color, 2, estilo));
+    return serie;
+}
+
+QScatterSeries* puntos(const char* nombre, const QColor& color) {
+    auto* serie = new QScatterSeries;
+    serie->setName(QString::fromUtf8(nombre));
+    serie->setColor(color);
+    serie->setBorderColor(color);
+    serie->setMarkerSize(7);
+    return serie;
+}
+
+QValueAxis* eje(const char* titulo, Qt::Alignment lado, QChart* grafico) {
+    auto* e = new QValueAxis;
+    e->setTitleText(QString::fromUtf8(titulo));
+    e->setLabelFormat("%.1f");
+    grafico->addAxis(e, lado);
+    return e;
+}
+
+}  // namespace
+
+TForm11::TForm11() : QWidget(nullptr, Qt::Tool), perfil_(Form1->almacen, Form1->estado) {
+    setWindowTitle(QStringLiteral("Progreso"));
+    resize(760, 520);
+
+    Leccion = new QComboBox;
+    Leccion->addItem(QStringLiteral("Todas las lecciones"));
+    Leccion->addItem(QStringLiteral("Archivos de texto"));
+    for (int n = 1; n <= 20; ++n) Leccion->addItem(QStringLiteral("Lección %1").arg(n));
+    Exportar = new QPushButton(QStringLiteral("Exportar CSV..."));
+    Copia = new QPushButton(QStringLiteral("Copia de seguridad..."));
+
+    grafico = new QChart;
+    puntuaciones = puntos("Puntuación", QColor(0, 90, 200));
+    pulsaciones = puntos("Pulsaciones/segundo", QColor(220, 110, 0));
+    diariapuntuacion = linea("Puntuación: media diaria", QColor(0, 90, 200), Qt::DashLine);
+    diariapulsaciones = linea("Pulsaciones: media diaria", QColor(220, 110, 0), Qt::DashLine);
+    movilpuntuacion = linea("Puntuación: media de 5", QColor(0, 90, 200));
+    movilpulsaciones = linea("Pulsaciones: media de 5", QColor(220, 110, 0));
+    aprobado = linea("Aprobado", QColor(0, 150, 0), Qt::DotLine);
+
+    auto* fechas = new QDateTimeAxis;
+    fechas->setFormat("dd/MM");
+    fechas->setTitleText(QStringLiteral("Fecha"));
+    grafico->addAxis(fechas, Qt::AlignBottom);
+    QValueAxis* ejepuntuacion = eje("Puntuación", Qt::AlignLeft, grafico);
+    ejepuntuacion->setRange(0, 10);
+    QValueAxis* ejepulsaciones = eje("Pulsaciones por segundo", Qt::AlignRight, grafico);
+    for (QXYSeries* s :
+         std::initializer_list<QXYSeries*>{puntuaciones, diariapuntuacion, movilpuntuacion, aprobado,
+                                           pulsaciones, diariapulsaciones, movilpulsaciones}) {
+        grafico->addSeries(s);
+        s->attachAxis(fechas);
+        const bool izquierda =
+            s == puntuaciones || s == diariapuntuacion || s == movilpuntuacion || s == aprobado;
+        s->attachAxis(izquierda ? ejepuntuacion : ejepulsaciones);
+    }
+    grafico->legend()->setAlignment(Qt::AlignBottom);
+
+    auto* arriba = new QHBoxLayout;
+    arriba->addWidget(Leccion);
+    arriba->addStretch();
+    arriba->addWidget(Exportar);
+    arriba->addWidget(Copia);
+    auto* todo = new QVBoxLayout(this);
+    todo->addLayout(arriba);
+    auto* vista = new QChartView(grafico);
+    vista->setRenderHint(QPainter::Antialiasing);
+    todo->addWidget(vista);
+
+    connect(Leccion, &QComboBox::currentIndexChanged, this, [this] { dibujar(); });
+    connect(Exportar, &QPushButton::clicked, this, [this] {
+        elegirfichero(QStringLiteral("Exportar intentos"), QStringLiteral("CSV (*.csv)"), &TForm11::exportar);
+    });
+    connect(Copia, &QPushButton::clicked, this, [this] {
+        elegirfichero(QStringLiteral("Copia de seguridad del perfil"), QStringLiteral("Perfiles (*.sqlite3)"),
+                      &TForm11::copiar);
+    });
+}
+
+std::string TForm11::mostrar() {
+    auto leidos = perfil_.leerintentos();
+    if (!leidos.mensaje.empty()) return leidos.mensaje;
+    intentos_ = std::move(leidos.estado);
+    dibujar();
+    show();
+    raise();
+    return {};
+}
+
+void TForm11::dibujar() {
+    const int elegido = Leccion->currentIndex();
+    const std::optional<std::int32_t> leccion =
+        elegido == 0 ? std::nullopt : std::optional<std::int32_t>(elegido - 1);
+    const Progreso p = progreso(intentos_, leccion, relojsistema());
+    poner(puntuaciones, p.intentos, &PuntoProgreso::puntuacion);
+    poner(pulsaciones, p.intentos, &PuntoProgreso::pulsaciones);
+    poner(diariapuntuacion, p.diarias, &PuntoProgreso::puntuacion);
+    poner(diariapulsaciones, p.diarias, &PuntoProgreso::pulsaciones);
+    poner(movilpuntuacion, p.movil, &PuntoProgreso::puntuacion);
+    poner(movilpulsaciones, p.movil, &PuntoProgreso::pulsaciones);
+
+    // A day's width either side, so that one day of attempts still has an axis to stand on.
+    const std::int64_t desde =
+        p.intentos.empty() ? 0 : std::min(p.intentos.front().instante, p.diarias.front().instante);
+    const std::int64_t hasta = p.intentos.empty() ? 86400 : p.intentos.back().instante;
+    aprobado->replace(
+        {{milisegundos(desde - 86400), lineaaprobado}, {milisegundos(hasta + 86400), lineaaprobado}});
+    auto* fechas = static_cast<QDateTimeAxis*>(grafico->axes(Qt::Horizontal).front());
+    fechas->setRange(QDateTime::fromSecsSinceEpoch(desde - 86400),
+                     QDateTime::fromSecsSinceEpoch(hasta + 86400));
+    double mayor = 1.0;
+    for (const auto& i : p.intentos) mayor = std::max(mayor, i.pulsaciones);
+    static_cast<QValueAxis*>(grafico->axes(Qt::Vertical).back())->setRange(0, std::ceil(mayor));
+}
+
+std::string TForm11::exportar(const QString& ruta) {
+    QFile fichero(ruta);
+    const std::string csv = csvintentos(intentos_);
+    if (!fichero.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        fichero.write(csv.data(), qint64(csv.size())) != qint64(csv.size()) || !fichero.flush())
+        return a1252(
+            QStringLiteral("No se puede escribir \"%1\": %2").arg(ruta, fichero.errorString()).toStdString());
+    return {};
+}
+
+std::string TForm11::copiar(const QString& ruta) {
+    try {
+        Form1->almacen.copiarseguridad(ruta.toStdString());
+        return {};
+    } catch (const ErrorAlmacen& e) {
+        return e.what();
+    }
+}
+
+void TForm11::elegirfichero(const QString& titulo, const QString& filtro,
+                            std::string (TForm11::*guardar)(const QString&)) {
+    const QString ruta = QFileDialog::getSaveFileName(this, titulo, QString(), filtro);
+    if (ruta.isEmpty()) return;
+    const std::string error = (this->*guardar)(ruta);
+    if (!error.empty()) Form1->mostrarerror(error);
+}

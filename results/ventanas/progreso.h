@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QWidget>
+#include <string>
+#include <vector>
+
+#include "profile/intento.h"
+#include "profile/perfil.h"
+
+class QChart;
+class QComboBox;
+class QLineSeries;
+class QPushButton;
+class QScatterSeries;
+
+// The learner's progress: every attempt's score and keys per second over time, their daily means,
+// the rolling mean of the last five and the pass line, for one lesson or all; and the buttons that
+// export the attempts as CSV and back up the profile file. It draws what results/progreso gives.
+class TForm11 : public QWidget {
+    Q_OBJECT
+
+  public:
+    TForm11();
+
+    // Reads the signed-in learner's attempts, draws them and shows the window; the store's failure
+    // comes back and nothing is shown.
+    std::string mostrar();
+    // What the buttons do once a file is chosen; the failure's message comes back.
+    std::string exportar(const QString& ruta);
+    std::string copiar(const QString& ruta);
+
+    QComboBox* Leccion;  // 0 every attempt, 1 the text files, n + 1 lesson n
+    QPushButton *Exportar, *Copia;
+    QChart* grafico;
+    QScatterSeries *puntuaciones, *pulsaciones;
+    QLineSeries *diariapuntuacion, *diariapulsaciones, *movilpuntuacion, *movilpulsaciones, *aprobado;
+
+  private:
+    void dibujar();
+    void elegirfichero(const QString& titulo, const QString& filtro,
+                       std::string (TForm11::*guardar)(const QString&));
+
+    Perfil perfil_;
+    std::vector<Intento> intentos_;
+};

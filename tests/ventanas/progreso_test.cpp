@@ -1,0 +1,94 @@
+// The progress window: it draws the figures the core gives for the learner's
+// attempts, filters them by lesson, exports them and backs up the profile file.
+#include <QAction>
+#include <QComboBox>
+#include <QLineSeries>
+#include <QScatterSeries>
+
+#include "app/ventanas/principal.h"
+#include "profile/perfil.h"
+#include "profile/rutaperfiles.h"
+#include "results/exportacion.h"
+#include "results/progreso.h"
+#include "results/ventanas/progreso.h"
+#include "tests/comun/relojfijo.h"
+#include "ventanas/sesionventanas.h"
+
+namespace {
+
+using ProgresoVentana = SesionVentanas;
+
+constexpr std::int64_t dia = 86400;
+constexpr std::int64_t comienzo = 1772409600 + 10 * 3600;  // 2 March 2026, 10:00 UTC
+
+// Twelve attempts over three days, four lessons 1 and 2 a day, through the
+// program's own store.
+std::vector<Intento> guardardoce() {
+    RelojFijo reloj;
+    Perfil perfil(Form1->almacen, Form1->estado);
+    perfil.usarreloj(reloj);
+    for (int k = 0; k < 12; ++k) {
+        reloj.instante = comienzo + (k / 4) * dia + (k % 4) * 3600;
+        Form1->estado.segundos = 60;
+        Form1->estado.puntuacion = float(k % 10);
+        Form1->estado.pulsaciones = float(1 + k % 3);
+        EXPECT_EQ(perfil.guardarresultado(1 + k % 2).estado, Escritura::escrita);
+    }
+    return perfil.leerintentos().estado;
+}
+
+TEST_F(ProgresoVentana, dibujalascifrasdelnucleoporleccion) {
+    entrar(QStringLiteral("ana"), QStringLiteral("clave"));
+    ESPERAR_QUE(!Form6->isVisible());
+    const std::vector<Intento> intentos = guardardoce();
+    ASSERT_EQ(intentos.size(), 12u);
+    Form1->Progreso1->trigger();
+    ESPERAR_QUE(Form11->isVisible());
+
+    struct Caso {
+        int elegido;
+        std::optional<std::int32_t> leccion;
+        qsizetype puntos, dias;
+    };
+    const Caso casos[] = {{0, std::nullopt, 12, 3}, {2, 1, 6, 3}, {3, 2, 6, 3}, {1, 0, 0, 0}};
+    for (const auto& c : casos) {
+        Form11->Leccion->setCurrentIndex(c.elegido);
+        const Progreso p = progreso(intentos, c.leccion, relojsistema());
+        EXPECT_EQ(Form11->puntuaciones->count(), c.puntos) << c.elegido;
+        EXPECT_EQ(Form11->pulsaciones->count(), c.puntos) << c.elegido;
+        EXPECT_EQ(Form11->movilpuntuacion->count(), c.puntos) << c.elegido;
+        EXPECT_EQ(Form11->diariapuntuacion->count(), c.dias) << c.elegido;
+        for (qsizetype k = 0; k < Form11->movilpuntuacion->count(); ++k) {
+            EXPECT_EQ(Form11->movilpuntuacion->at(k).y(), p.movil[std::size_t(k)].puntuacion) << k;
+            EXPECT_EQ(Form11->movilpuntuacion->at(k).x(), qreal(p.movil[std::size_t(k)].instante) * 1000.0)
+                << k;
+        }
+        for (qsizetype k = 0; k < Form11->diariapulsaciones->count(); ++k)
+            EXPECT_EQ(Form11->diariapulsaciones->at(k).y(), p.diarias[std::size_t(k)].pulsaciones) << k;
+        ASSERT_EQ(Form11->aprobado->count(), 2) << c.elegido;
+        EXPECT_EQ(Form11->aprobado->at(0).y(), lineaaprobado);
+    }
+}
+
+TEST_F(ProgresoVentana, exportaycopia) {
+    entrar(QStringLiteral("ana"), QStringLiteral("clave"));
+    ESPERAR_QUE(!Form6->isVisible());
+    const std::vector<Intento> intentos = guardardoce();
+    Form1->Progreso1->trigger();
+    ESPERAR_QUE(Form11->isVisible());
+
+    const std::string csv = carpeta.fichero("intentos.csv");
+    EXPECT_EQ(Form11->exportar(QString::fromStdString(csv)), "");
+    QFile leido(QString::fromStdString(csv));
+    ASSERT_TRUE(leido.open(QIODevice::ReadOnly));
+    EXPECT_EQ(leido.readAll().toStdString(), csvintentos(intentos));
+
+    const std::string copia = carpeta.fichero("copia.sqlite3");
+    EXPECT_EQ(Form11->copiar(QString::fromStdString(copia)), "");
+    ProfileStore almacen(copia);
+    SessionState estado;
+    estado.usuario = "ana";
+    EXPECT_EQ(Perfil(almacen, estado).leerintentos().estado, intentos);
+}
+
+}  // namespace
