@@ -55,7 +55,7 @@ QScatterSeries* puntos(const char* nombre, const QColor& color) {
 QValueAxis* eje(const char* titulo, Qt::Alignment lado, QChart* grafico) {
     auto* e = new QValueAxis;
     e->setTitleText(QString::fromUtf8(titulo));
-    e->setLabelFormat("%.1f");
+    e->setLabelFormat("%.0f");
     grafico->addAxis(e, lado);
     return e;
 }
@@ -75,11 +75,12 @@ TForm11::TForm11() : QWidget(nullptr, Qt::Tool), perfil_(Form1->almacen, Form1->
 
     grafico = new QChart;
     puntuaciones = puntos("Puntuación", QColor(0, 90, 200));
-    pulsaciones = puntos("Pulsaciones/segundo", QColor(220, 110, 0));
-    diariapuntuacion = linea("Puntuación: media diaria", QColor(0, 90, 200), Qt::DashLine);
-    diariapulsaciones = linea("Pulsaciones: media diaria", QColor(220, 110, 0), Qt::DashLine);
-    movilpuntuacion = linea("Puntuación: media de 5", QColor(0, 90, 200));
-    movilpulsaciones = linea("Pulsaciones: media de 5", QColor(220, 110, 0));
+    pulsaciones = puntos("Pulsaciones/s", QColor(220, 110, 0));
+    // The colour tells score from keys per second, so the legend's names stay short enough to read.
+    diariapuntuacion = linea("Media diaria", QColor(0, 90, 200), Qt::DashLine);
+    diariapulsaciones = linea("Media diaria", QColor(220, 110, 0), Qt::DashLine);
+    movilpuntuacion = linea("Media de 5", QColor(0, 90, 200));
+    movilpulsaciones = linea("Media de 5", QColor(220, 110, 0));
     aprobado = linea("Aprobado", QColor(0, 150, 0), Qt::DotLine);
 
     auto* fechas = new QDateTimeAxis;
@@ -88,6 +89,7 @@ TForm11::TForm11() : QWidget(nullptr, Qt::Tool), perfil_(Form1->almacen, Form1->
     grafico->addAxis(fechas, Qt::AlignBottom);
     QValueAxis* ejepuntuacion = eje("Puntuación", Qt::AlignLeft, grafico);
     ejepuntuacion->setRange(0, 10);
+    ejepuntuacion->setTickCount(11);
     QValueAxis* ejepulsaciones = eje("Pulsaciones por segundo", Qt::AlignRight, grafico);
     for (QXYSeries* s :
          std::initializer_list<QXYSeries*>{puntuaciones, diariapuntuacion, movilpuntuacion, aprobado,
@@ -99,6 +101,8 @@ TForm11::TForm11() : QWidget(nullptr, Qt::Tool), perfil_(Form1->almacen, Form1->
         s->attachAxis(izquierda ? ejepuntuacion : ejepulsaciones);
     }
     grafico->legend()->setAlignment(Qt::AlignBottom);
+    grafico->setLocale(QLocale(QLocale::Spanish, QLocale::Spain));
+    grafico->setLocalizeNumbers(true);
 
     auto* arriba = new QHBoxLayout;
     arriba->addWidget(Leccion);
@@ -143,18 +147,18 @@ void TForm11::dibujar() {
     poner(movilpuntuacion, p.movil, &PuntoProgreso::puntuacion);
     poner(movilpulsaciones, p.movil, &PuntoProgreso::pulsaciones);
 
-    // A day's width either side, so that one day of attempts still has an axis to stand on.
-    const std::int64_t desde =
-        p.intentos.empty() ? 0 : std::min(p.intentos.front().instante, p.diarias.front().instante);
-    const std::int64_t hasta = p.intentos.empty() ? 86400 : p.intentos.back().instante;
-    aprobado->replace(
-        {{milisegundos(desde - 86400), lineaaprobado}, {milisegundos(hasta + 86400), lineaaprobado}});
+    // Whole local days, a day either side, one tick at each midnight while they fit.
+    const std::int64_t desde = p.diarias.empty() ? 0 : p.diarias.front().instante - 86400;
+    const std::int64_t hasta = p.diarias.empty() ? 2 * 86400 : p.diarias.back().instante + 2 * 86400;
+    aprobado->replace({{milisegundos(desde), lineaaprobado}, {milisegundos(hasta), lineaaprobado}});
     auto* fechas = static_cast<QDateTimeAxis*>(grafico->axes(Qt::Horizontal).front());
-    fechas->setRange(QDateTime::fromSecsSinceEpoch(desde - 86400),
-                     QDateTime::fromSecsSinceEpoch(hasta + 86400));
+    fechas->setRange(QDateTime::fromSecsSinceEpoch(desde), QDateTime::fromSecsSinceEpoch(hasta));
+    fechas->setTickCount(int(std::min<std::int64_t>((hasta - desde) / 86400 + 1, 12)));
     double mayor = 1.0;
     for (const auto& i : p.intentos) mayor = std::max(mayor, i.pulsaciones);
-    static_cast<QValueAxis*>(grafico->axes(Qt::Vertical).back())->setRange(0, std::ceil(mayor));
+    auto* ejepulsaciones = static_cast<QValueAxis*>(grafico->axes(Qt::Vertical).back());
+    ejepulsaciones->setRange(0, std::ceil(mayor));
+    ejepulsaciones->setTickCount(int(std::min(std::ceil(mayor), 10.0)) + 1);
 }
 
 std::string TForm11::exportar(const QString& ruta) {
