@@ -50,6 +50,7 @@ TForm2::TForm2()
       explicacion(Form1->estado, *explicacionqt, inicio, juego, ejercicioactivo),
       juego(Form1->estado, *juegoqt, puertos_->figuras, azar_, ejercicioactivo) {
     setWindowTitle(QStringLiteral("Cuadro de Ejercicios"));
+    setAttribute(Qt::WA_InputMethodEnabled);  // a dead key may reach the window itself
     motor.contaren(Form1->destino.cuenta);
     explicacionqt->ponerjuego(juegoqt);
     explicacionqt->conectar(explicacion);
@@ -126,6 +127,22 @@ bool TForm2::eventFilter(QObject* objeto, QEvent* evento) {
         }
     }
     return QWidget::eventFilter(objeto, evento);
+}
+
+// The main window asks the window manager for the keyboard and gets it a moment later: keys typed
+// meanwhile arrive here, with no control of this window holding the focus, and would be lost.
+void TForm2::keyPressEvent(QKeyEvent* evento) {
+    Form1->darfoco();
+    repartirpulsacion(*evento, *Form1);
+}
+
+void TForm2::keyReleaseEvent(QKeyEvent* evento) {
+    repartirliberacion(*evento, *Form1);
+}
+
+void TForm2::inputMethodEvent(QInputMethodEvent* evento) {
+    Form1->darfoco();
+    repartircomposicion(*evento, *Form1);
 }
 
 void TForm2::closeEvent(QCloseEvent* evento) {

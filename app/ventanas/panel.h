@@ -63,6 +63,10 @@ class TForm2 : public QWidget, public ReceptorTeclas {
 
   protected:
     void closeEvent(QCloseEvent* evento) override;
+    // A key that reaches the window while the main window is taking the keyboard over.
+    void keyPressEvent(QKeyEvent* evento) override;
+    void keyReleaseEvent(QKeyEvent* evento) override;
+    void inputMethodEvent(QInputMethodEvent* evento) override;
     void resizeEvent(QResizeEvent* evento) override;
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 };

@@ -109,10 +109,10 @@ TEST_F(Estadisticas, elrelojnoseponeacero) {
     EXPECT_EQ(Form5->Timer1.interval(), 1000);
     Form5->arrancar();
     const int primero = Form5->Timer1.remainingTime();
-    QTRY_VERIFY(Form5->Timer1.remainingTime() < primero - 50);
+    ESPERAR_QUE(Form5->Timer1.remainingTime() < primero - 50);
     Form5->arrancar();  // already running: the current second goes on
     EXPECT_LT(Form5->Timer1.remainingTime(), primero - 50);
-    QTRY_COMPARE_WITH_TIMEOUT(Form1->estado.segundos, 1, 5000);
+    ESPERAR_QUE(Form1->estado.segundos == 1);
     Form5->parar();
     EXPECT_FALSE(Form5->Timer1.isActive());
 }

@@ -61,7 +61,7 @@ TEST_F(Final, ejerciciotecleadohastaelfinal) {
         EXPECT_FALSE(Form7->isVisible()) << c.nombre;
         QTest::keyClick(Form1, Qt::Key_Return);  // the key after the last character ends it
         ASSERT_TRUE(Form7->isVisible()) << c.nombre;
-        QTRY_COMPARE(texto(EtiquetaFinal::Label3), QString::fromLatin1(c.aciertos));
+        ESPERAR_QUE(texto(EtiquetaFinal::Label3) == QString::fromLatin1(c.aciertos));
         EXPECT_EQ(texto(EtiquetaFinal::Label4), QString::fromLatin1(c.errores)) << c.nombre;
         EXPECT_EQ(texto(EtiquetaFinal::Label5), QStringLiteral("Pulsaciones/Segundo : 0")) << c.nombre;
         EXPECT_EQ(texto(EtiquetaFinal::Label6), QString::fromLatin1(c.puntuacion)) << c.nombre;

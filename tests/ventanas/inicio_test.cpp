@@ -140,7 +140,7 @@ TEST_F(Inicio, laentradaabrelaleccion) {
     EXPECT_TRUE(Form2->explicacionqt->isVisibleTo(Form2));  // the lesson's explanation pages
     EXPECT_EQ(Form6->SpeedButton1->text(), QStringLiteral("Cerrar programa"));
     Form1->cambiar->trigger();
-    QTRY_COMPARE(Form6->SpeedButton1->text(), QStringLiteral("Cerrar"));
+    ESPERAR_QUE(Form6->SpeedButton1->text() == QStringLiteral("Cerrar"));
 }
 
 TEST_F(Inicio, enterencadacaja) {

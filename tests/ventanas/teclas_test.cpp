@@ -143,3 +143,24 @@ TEST_F(Teclas, elsonidosecargacuandounmodolopide) {
 }
 
 }  // namespace
+
+namespace {
+
+// A key that reaches the exercise window itself, while no control there holds the keyboard, is
+// judged like any other: the main window takes the keyboard and the key.
+TEST_F(Teclas, unateclaquellegaalaventanadelejerciciosejuzga) {
+    empezar("ab");
+    Form2->Memo1->clearFocus();
+    QSignalSpy sonidos(&Form1->reproductor, &ReproductorQt::pedido);
+    Form1->Desactivar1Click();
+    QKeyEvent pulsacion(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, 38, 38, 0, QStringLiteral("a"));
+    QApplication::sendEvent(Form2, &pulsacion);
+    EXPECT_EQ(Form1->estado.aciertos, 1);
+    EXPECT_EQ(sonidos.count(), 1);
+    EXPECT_TRUE(Form3->Shape1->isVisibleTo(Form3));
+    QKeyEvent liberacion(QEvent::KeyRelease, Qt::Key_A, Qt::NoModifier, 38, 38, 0, QStringLiteral("a"));
+    QApplication::sendEvent(Form2, &liberacion);
+    EXPECT_FALSE(Form3->Shape1->isVisibleTo(Form3));
+}
+
+}  // namespace
