@@ -130,6 +130,18 @@ void BM_tecleotexto10500siguientetecla(benchmark::State& estado) {
     tecleo(estado, 0, textolargo(), true);
 }
 
+// Our exercise text doing the same: one character recoloured and repainted.
+void BM_recoloreomemo1(benchmark::State& estado) {
+    Ventanas ventanas;
+    ventanas.poner(0, textolargo());
+    std::int32_t i = 0;
+    for (auto _ : estado) {
+        Form2->Memo1->recolorear(i % 10500, rgb(0, 128, 0));
+        QApplication::processEvents();
+        ++i;
+    }
+}
+
 void BM_recoloreoqtexteditunparrafo(benchmark::State& estado) {
     aplicacion();
     QTextEdit edicion;
@@ -158,4 +170,5 @@ BENCHMARK(BM_tecleoleccion1)->MeasureProcessCPUTime()->Unit(benchmark::kMicrosec
 BENCHMARK(BM_tecleotexto10500)->MeasureProcessCPUTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_tecleoleccion1siguientetecla)->MeasureProcessCPUTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_tecleotexto10500siguientetecla)->MeasureProcessCPUTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_recoloreomemo1)->MeasureProcessCPUTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_recoloreoqtexteditunparrafo)->MeasureProcessCPUTime()->Unit(benchmark::kMicrosecond);

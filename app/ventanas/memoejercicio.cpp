@@ -275,8 +275,10 @@ void MemoEjercicio::mostrarcursor() {
     QScrollBar* barra = verticalScrollBar();
     const int arriba = static_cast<int>(linea.y());
     const int abajo = static_cast<int>(std::ceil(linea.y() + linea.height())) + 2 * margen;
+    // Past the bottom the text moves up by a third of the view at once: the learner sees the lines
+    // ahead, and the view scrolls a few times per screen instead of at every line.
     if (arriba < barra->value())
         barra->setValue(arriba);
     else if (abajo > barra->value() + viewport()->height())
-        barra->setValue(abajo - viewport()->height());
+        barra->setValue(std::max(abajo - viewport()->height(), arriba - viewport()->height() / 3));
 }
