@@ -10,7 +10,7 @@
 #include "app/ventanas/formularios.h"
 #include "app/ventanas/panel.h"
 #include "app/ventanas/principal.h"
-#include "results/ventanas/aspecto.h"
+#include "results/ventanas/estiloventanas.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "app/ventanas/cuadros.h"
 #include "app/ventanas/formularios.h"
 #include "app/ventanas/principal.h"
-#include "results/ventanas/aspecto.h"
+#include "results/ventanas/estiloventanas.h"
 #include "results/ventanas/retenerfoco.h"
 
 namespace {
