@@ -12,6 +12,7 @@
 
 #include "app/ventanas/formularios.h"
 #include "comun/carpetatemporal.h"
+#include "ventanas/contestardialogo.h"
 
 // Waits until `condicion` holds, processing events, and fails the test if it never does. (QtTest's
 // QTRY_ macros report to QtTest, not to GoogleTest, so a failure there would go unseen.)
@@ -41,24 +42,18 @@ class EntornoVentanas : public testing::Test {
     };
     Cuadro responder(const QString& boton, const std::function<void()>& accion) {
         Cuadro visto;
-        bool respondido = false;
-        std::function<void()> buscar;
-        buscar = [&] {
-            auto* caja = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!caja) {
-                QTimer::singleShot(10, buscar);
-                return;
-            }
-            visto.titulo = caja->windowTitle();
-            visto.texto = caja->text();
-            for (QAbstractButton* b : caja->buttons()) visto.botones << b->text().remove(QLatin1Char('&'));
-            for (QAbstractButton* b : caja->buttons())
-                if (b->text().remove(QLatin1Char('&')) == boton) b->click();
-            respondido = true;
-        };
-        QTimer::singleShot(0, buscar);
-        accion();
-        EXPECT_TRUE(respondido) << "no message box came up";
+        contestardialogo<QMessageBox>(
+            [&](QMessageBox& caja) {
+                visto.titulo = caja.windowTitle();
+                visto.texto = caja.text();
+                QAbstractButton* elegido = nullptr;
+                for (QAbstractButton* b : caja.buttons()) {
+                    visto.botones << b->text().remove(QLatin1Char('&'));
+                    if (visto.botones.last() == boton) elegido = b;
+                }
+                if (elegido) elegido->click();
+            },
+            accion);
         return visto;
     }
 
