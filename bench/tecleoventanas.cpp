@@ -27,8 +27,9 @@ QApplication& aplicacion() {
     static char nombre[] = "bench_tecleoventanas";
     static char* argv[] = {nombre, nullptr};
     if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    static QApplication app(argc, argv);
-    return app;
+    // Never destroyed: at exit Qt's own globals go first, and a static application would then crash.
+    static QApplication* app = new QApplication(argc, argv);
+    return *app;
 }
 
 // Lesson 19's prose in 21 lines of 499 characters, the longest a line is read: loaded, each line
@@ -45,6 +46,27 @@ std::string textolargo() {
 std::string cargado(std::string texto) {
     std::replace(texto.begin(), texto.end(), '\n', ' ');
     return texto;
+}
+
+// The key that types a character, for the keys the key guide marks when they go down; a synthetic
+// event has no scan code, so this is what tells the windows which key it was.
+int teclaqt(QChar caracter) {
+    const QChar base = caracter.toUpper();
+    if ((base >= u'A' && base <= u'Z') || (base >= u'0' && base <= u'9')) return base.unicode();
+    switch (base.unicode()) {
+        case u' ':
+            return Qt::Key_Space;
+        case u'Ñ':
+            return Qt::Key_Ntilde;
+        case u',':
+            return Qt::Key_Comma;
+        case u'.':
+            return Qt::Key_Period;
+        case u'-':
+            return Qt::Key_Minus;
+        default:
+            return Qt::Key_unknown;
+    }
 }
 
 // The windows with their own profile folder, and a text put in place as a loaded file.
@@ -102,10 +124,10 @@ void tecleo(benchmark::State& estado, std::int32_t leccion, const std::string& f
             i = 0;
             estado.ResumeTiming();
         }
-        // Every seventh key is wrong.
-        const QChar caracter = i % 7 == 6 ? QChar(u'#') : aqt(texto.substr(i, 1)).at(0);
-        QKeyEvent pulsacion(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(caracter));
-        QKeyEvent liberacion(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(caracter));
+        // Every seventh key is wrong: the key of "w" typed instead.
+        const QChar caracter = i % 7 == 6 ? QChar(u'w') : aqt(texto.substr(i, 1)).at(0);
+        QKeyEvent pulsacion(QEvent::KeyPress, teclaqt(caracter), Qt::NoModifier, QString(caracter));
+        QKeyEvent liberacion(QEvent::KeyRelease, teclaqt(caracter), Qt::NoModifier, QString(caracter));
         QApplication::sendEvent(Form1, &pulsacion);
         QApplication::sendEvent(Form1, &liberacion);
         QApplication::processEvents();

@@ -36,7 +36,7 @@ void GuiaSiguiente::seguir(char siguiente, char previo, bool textoavista) {
     pintar();
 }
 
-void GuiaSiguiente::teclabajada(std::uint16_t vk) {
+void GuiaSiguiente::avanzarcon(std::uint16_t vk) {
     if (golpe_ + 1 < secuencia_.cuantos && vk == secuencia_.golpes[golpe_].vk) {
         ++golpe_;
         pintar();

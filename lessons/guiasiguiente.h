@@ -31,8 +31,10 @@ class GuiaSiguiente {
     // pages and in the game, where nothing is guided, and siguiente is 0 past the end of the text.
     void seguir(char siguiente, char previo, bool textoavista);
 
-    // A key going down: the first stroke's key of a two-stroke character moves the marks on.
-    void teclabajada(std::uint16_t vk);
+    // A key going down or coming up: the first stroke's key of a two-stroke character moves the
+    // marks on. The release counts too because an input method composing accents keeps the dead
+    // key's press to itself, and only its release reaches the windows.
+    void avanzarcon(std::uint16_t vk);
 
   private:
     void pintar();

@@ -102,7 +102,12 @@ void TForm2::Memo1KeyPress(char& key) {
 
 void TForm2::Memo1KeyDown(std::uint16_t& key, std::uint8_t shift) {
     motor.Memo1KeyDown(key, shift);
-    Form4->siguiente().teclabajada(key);
+    Form4->siguiente().avanzarcon(key);
+}
+
+void TForm2::Memo1KeyUp(std::uint16_t& key, std::uint8_t shift) {
+    motor.Memo1KeyUp(key, shift);
+    Form4->siguiente().avanzarcon(key);
 }
 
 bool TForm2::eventFilter(QObject* objeto, QEvent* evento) {

@@ -56,7 +56,7 @@ class TForm2 : public QWidget, public ReceptorTeclas {
     // The key handlers of Memo1.
     void Memo1KeyPress(char& key);
     void Memo1KeyDown(std::uint16_t& key, std::uint8_t shift);
-    void Memo1KeyUp(std::uint16_t& key, std::uint8_t shift) { motor.Memo1KeyUp(key, shift); }
+    void Memo1KeyUp(std::uint16_t& key, std::uint8_t shift);
     void KeyPress(char& key) override { Memo1KeyPress(key); }
     void KeyDown(std::uint16_t& key, std::uint8_t shift) override { Memo1KeyDown(key, shift); }
     void KeyUp(std::uint16_t& key, std::uint8_t shift) override { Memo1KeyUp(key, shift); }

@@ -23,10 +23,10 @@ TForm4::TForm4() : QWidget(nullptr, Qt::Tool) {
     Shape1 = new Marca(this, Marca::Forma::circulo, colorinicialdedo);
     Shape1->setGeometry(esquinainicialdedo.left, esquinainicialdedo.top, anchocajadedo, altocajadedo);
     guia_ = std::make_unique<Guia>(*Form3, *this, Form2->motor.anterior());
-    contornosteclado_ =
-        std::make_unique<ContornosSiguiente>(Form3, ContornosSiguiente::Forma::redondeada, Form3->Shape1);
-    contornosdedos_ = std::make_unique<ContornosSiguiente>(this, ContornosSiguiente::Forma::circulo, Shape1);
-    siguiente_ = std::make_unique<GuiaSiguiente>(*contornosteclado_, *contornosdedos_);
+    // Each window owns its outline layer.
+    siguiente_ = std::make_unique<GuiaSiguiente>(
+        *new ContornosSiguiente(Form3, ContornosSiguiente::Forma::redondeada, Form3->Shape1),
+        *new ContornosSiguiente(this, ContornosSiguiente::Forma::circulo, Shape1));
 
     const ColocacionGuia colocacion =
         colocacionguia(Form1->height(), Form2->height(), Form3->frameGeometry().width(),

@@ -6,7 +6,6 @@
 #include "lessons/guiasiguiente.h"
 #include "lessons/guiateclas.h"
 
-class ContornosSiguiente;
 class Marca;
 
 // The finger window: both hands seen from above and the finger mark. It holds the key guide and
@@ -37,6 +36,5 @@ class TForm4 : public QWidget, public VistaDedos {
 
   private:
     std::unique_ptr<Guia> guia_;
-    std::unique_ptr<ContornosSiguiente> contornosteclado_, contornosdedos_;
     std::unique_ptr<GuiaSiguiente> siguiente_;
 };

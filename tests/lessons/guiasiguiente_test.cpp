@@ -52,7 +52,7 @@ const auto meniqueder = rect(345, 36, 370, 53);
 
 TEST_F(GuiaSiguientePrueba, apagadanomarcanada) {
     guia.seguir('a', 0, true);
-    guia.teclabajada(65);
+    guia.avanzarcon(65);
     EXPECT_EQ(teclado.veces, 0);
     EXPECT_EQ(dedos.veces, 0);
 }
@@ -61,11 +61,11 @@ TEST_F(GuiaSiguientePrueba, unacentuadamayusculapasoapaso) {
     guia.activar(true);
     guia.seguir(a1252("Á")[0], 'n', true);
     esperarmarcas(teclaagudo, std::nullopt, meniqueder, std::nullopt, "the dead key first");
-    guia.teclabajada(65);  // another key does not move the marks
+    guia.avanzarcon(65);  // another key does not move the marks
     esperarmarcas(teclaagudo, std::nullopt, meniqueder, std::nullopt, "still the dead key");
-    guia.teclabajada(vkagudo);
+    guia.avanzarcon(vkagudo);
     esperarmarcas(teclaa, shiftderecho, meniqueizq, meniqueder, "then A with the right Shift");
-    guia.teclabajada(vkagudo);  // the second stroke stays until the character is judged
+    guia.avanzarcon(vkagudo);  // the second stroke stays until the character is judged
     esperarmarcas(teclaa, shiftderecho, meniqueizq, meniqueder, "a second dead key");
     guia.seguir('a', a1252("Á")[0], true);
     esperarmarcas(teclaa, std::nullopt, meniqueizq, std::nullopt, "the next character");

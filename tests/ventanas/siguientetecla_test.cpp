@@ -65,7 +65,8 @@ TEST_F(SiguienteTecla, elmenuloofreceapagado) {
 }
 
 // "Á" next: the outline on the accent key and the right little finger, then, after the dead key,
-// on A with the right Shift; once judged, it moves to the next character.
+// on A with the right Shift; once judged, it moves to the next character. The dead key arrives as
+// under X11's composing input method, which keeps its press: only the release reaches the window.
 TEST_F(SiguienteTecla, unaamayusculaacentuadapasoapaso) {
     Form1->siguientetecla->trigger();
     empezar("Áb");
@@ -73,7 +74,6 @@ TEST_F(SiguienteTecla, unaamayusculaacentuadapasoapaso) {
     EXPECT_EQ(contorno(*Form3, teclaa), 0);
     EXPECT_GT(contorno(*Form4, meniquederecho), 10);
 
-    tecla(QEvent::KeyPress, 48, Qt::Key_Dead_Acute);
     tecla(QEvent::KeyRelease, 48, Qt::Key_Dead_Acute);
     EXPECT_EQ(contorno(*Form3, teclaagudo), 0);
     EXPECT_GT(contorno(*Form3, teclaa), 20);
