@@ -2,33 +2,34 @@
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
-#include <QTextBrowser>
+#include <QTimer>
 #include <memory>
 
 #include "app/ajustes.h"
 #include "app/banner.h"
 #include "app/ventanas/ayuda.h"
+#include "app/ventanas/paginaestatica.h"
 
 namespace {
-constexpr qint64 tope = 256 * 1024;
-constexpr int espera = 5000;  // ms
-
-void traer(QTextBrowser* web, const QString& direccion) {
+void traer(PaginaEstatica* web, const QUrl& direccion, const TraidaAnuncios& traida) {
     auto* red = new QNetworkAccessManager(web);
-    QNetworkRequest peticion{QUrl(direccion)};
-    peticion.setTransferTimeout(espera);
+    QNetworkRequest peticion(direccion);
+    peticion.setSslConfiguration(traida.ssl);
     peticion.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                           QNetworkRequest::NoLessSafeRedirectPolicy);
     QNetworkReply* respuesta = red->get(peticion);
+    // A deadline for the whole fetch: a transfer time-out alone would let a server that sends a
+    // byte now and then hold the fetch open for ever.
+    QTimer::singleShot(traida.espera, respuesta, &QNetworkReply::abort);
     auto recibido = std::make_shared<QByteArray>();
     QObject::connect(respuesta, &QNetworkReply::readyRead, web, [respuesta, recibido] {
-        recibido->append(respuesta->read(tope - recibido->size()));
-        if (recibido->size() >= tope) respuesta->abort();  // what came so far is shown
+        recibido->append(respuesta->read(topeanuncio - recibido->size()));
+        if (recibido->size() >= topeanuncio) respuesta->abort();  // what came so far is shown
     });
     QObject::connect(respuesta, &QNetworkReply::finished, web, [web, red, respuesta, recibido] {
-        const bool cortado = recibido->size() >= tope;
+        const bool cortado = recibido->size() >= topeanuncio;
         if (cortado || respuesta->error() == QNetworkReply::NoError) {
-            if (!cortado) recibido->append(respuesta->read(tope - recibido->size()));
+            if (!cortado) recibido->append(respuesta->read(topeanuncio - recibido->size()));
             web->setHtml(QString::fromUtf8(*recibido));
         }
         red->deleteLater();
@@ -36,19 +37,18 @@ void traer(QTextBrowser* web, const QString& direccion) {
 }
 }  // namespace
 
-void cargarbanner(QTextBrowser* web) {
+void cargarbanner(PaginaEstatica* web) {
     NombresSistema nombres;
     cargarbanner(web, direccionlocal(nombres), QString::fromUtf8(TECLARIO_HOST_ANUNCIOS));
 }
 
-void cargarbanner(QTextBrowser* web, const std::string& direccion, const QString& hostanuncios) {
+void cargarbanner(PaginaEstatica* web, const std::string& direccion, const QString& hostanuncios,
+                  const TraidaAnuncios& traida) {
     web->setOpenLinks(false);
-    // Nothing the page names is fetched: no pictures, no style sheets.
-    web->document()->setResourceProvider([](const QUrl&) { return QVariant(); });
     QObject::connect(web, &QTextBrowser::anchorClicked, web, [](const QUrl& enlace) {
         if (enlace.scheme() == QLatin1String("https")) abrirweb(enlace.toString(QUrl::RemoveScheme).mid(2));
     });
     web->setHtml(QString::fromStdString(paginalocal(TECLARIO_WEB_AUTOR)));
     const std::string anuncios = direccionanuncios(direccion, hostanuncios.toStdString());
-    if (!anuncios.empty()) traer(web, QString::fromStdString(anuncios));
+    if (!anuncios.empty()) traer(web, QUrl(QString::fromStdString(anuncios)), traida);
 }

@@ -1,12 +1,26 @@
 #pragma once
 
+#include <QSslConfiguration>
 #include <QString>
+#include <QtGlobal>
+#include <chrono>
 #include <string>
 
-class QTextBrowser;
+class PaginaEstatica;
+
+// The most of an advertising page that is read; the rest is cut off.
+constexpr qint64 topeanuncio = 256 * 1024;
+
+// How an advertising page is fetched: the certificates its server is checked against, and how long
+// the whole fetch may take before the local page is kept.
+struct TraidaAnuncios {
+    QSslConfiguration ssl = QSslConfiguration::defaultConfiguration();
+    std::chrono::milliseconds espera{5000};
+};
 
 // cargarbanner: shows the banner page in `web` as static rich text, its links opened in the
-// desktop's browser. An advertising page is fetched in the background over https, 5 seconds and
-// 256 KiB at most; until it arrives, and when it fails, the local page stays.
-void cargarbanner(QTextBrowser* web);
-void cargarbanner(QTextBrowser* web, const std::string& direccion, const QString& hostanuncios);
+// desktop's browser. An advertising page is fetched in the background over https; until it
+// arrives, and when it fails, the local page stays.
+void cargarbanner(PaginaEstatica* web);
+void cargarbanner(PaginaEstatica* web, const std::string& direccion, const QString& hostanuncios,
+                  const TraidaAnuncios& traida = {});

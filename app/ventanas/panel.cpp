@@ -4,10 +4,10 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QScreen>
-#include <QTextBrowser>
 
 #include "app/ventanas/banner.h"
 #include "app/ventanas/formularios.h"
+#include "app/ventanas/paginaestatica.h"
 #include "app/ventanas/principal.h"
 #include "lessons/ventanas/dedos.h"
 #include "results/ventanas/estadisticas.h"
@@ -40,7 +40,7 @@ struct TForm2::Puertos {
 TForm2::TForm2()
     : QWidget(nullptr, Qt::Tool),
       puertos_(std::make_unique<Puertos>()),
-      web(new QTextBrowser(this)),
+      web(new PaginaEstatica(this)),
       Memo1(new MemoEjercicio(this)),
       explicacionqt(new PanelExplicacionQt(this, Memo1)),
       juegoqt(new PanelJuegoQt(this, Memo1)),

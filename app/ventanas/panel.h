@@ -15,7 +15,7 @@
 #include "lessons/inicioejercicio.h"
 #include "lessons/motorejercicio.h"
 
-class QTextBrowser;
+class PaginaEstatica;
 
 // The exercise window: the banner above one place that shows the title picture, a lesson's
 // explanation pages, the exercise text Memo1 or the game. The typing engine lives here; its ports
@@ -34,7 +34,7 @@ class TForm2 : public QWidget, public ReceptorTeclas {
     static constexpr int anchodiseno = 544;
     static constexpr int altodiseno = 377;
 
-    QTextBrowser* web;
+    PaginaEstatica* web;
     MemoEjercicio* Memo1;
     PanelExplicacionQt* explicacionqt;  // pexplicacion and lexplicacion
     PanelJuegoQt* juegoqt;              // pjuego and its Timer1

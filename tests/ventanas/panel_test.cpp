@@ -2,9 +2,9 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
-#include <QTextBrowser>
 #include <QToolButton>
 
+#include "app/ventanas/paginaestatica.h"
 #include "app/ventanas/panel.h"
 #include "app/ventanas/principal.h"
 #include "profile/ventanas/inicio.h"
