@@ -4,6 +4,7 @@
 #include "lessons/catalogo.h"
 
 void elegirleccion(SessionState& estado, CursoPrincipal& curso, std::int32_t n) {
+    curso.dejarejercicio();
     estado.leccion = n;
     curso.mostrarexplicacion(estado.leccion);
     curso.darfocoejercicio();

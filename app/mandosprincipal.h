@@ -16,10 +16,11 @@ class CursoPrincipal {
     virtual ~CursoPrincipal() = default;
     virtual void mostrarexplicacion(std::int32_t leccion) = 0;
     virtual void darfocoejercicio() = 0;
+    virtual void dejarejercicio() = 0;  // the exercise under way is left: its per-key figures are kept
 };
 
-// "Lección N", "Avanza una lección" and "Retrocede una lección". None changes the difficulty,
-// stores anything or leaves the game.
+// "Lección N", "Avanza una lección" and "Retrocede una lección". None changes the difficulty or
+// leaves the game; the exercise under way is left, so its per-key figures are stored.
 void elegirleccion(SessionState& estado, CursoPrincipal& curso, std::int32_t n);
 void leccionsiguiente(SessionState& estado, CursoPrincipal& curso);
 void leccionanterior(SessionState& estado, CursoPrincipal& curso);

@@ -11,6 +11,7 @@ void InicioEjercicio::iniciarejercicio(std::int32_t n) {
     dejarjuego(estado_, juego_);
     ejercicioactivo_ = true;
     estado_.ficherocargado = false;
+    practica_.reset();
     ponerenvista(textoleccion(n));
 }
 
@@ -22,9 +23,27 @@ void InicioEjercicio::cargartexto(const std::string& ruta) {
 void InicioEjercicio::cargarfichero(const std::optional<std::string>& elegido) {
     if (elegido) {
         estado_.ficherocargado = true;
+        practica_.reset();
         cargartexto(*elegido);
     }
     dejarjuego(estado_, juego_);
+}
+
+void InicioEjercicio::iniciarpractica(std::string texto) {
+    practica_ = std::move(texto);
+    estado_.ficherocargado = true;
+    ejercicioactivo_ = true;
+    ponerenvista(*practica_);
+    dejarjuego(estado_, juego_);
+}
+
+void InicioEjercicio::repetirtexto(const std::string& ruta) {
+    if (practica_) {
+        ejercicioactivo_ = true;
+        ponerenvista(*practica_);
+    } else {
+        cargartexto(ruta);
+    }
 }
 
 void InicioEjercicio::ponerenvista(const std::string& texto) {

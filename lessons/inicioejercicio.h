@@ -19,8 +19,15 @@ class InicioEjercicio : public ArranqueEjercicio {
     // Starts the exercise of lesson n ("Iniciar" of the explanation pages).
     void iniciarejercicio(std::int32_t n) override;
 
-    // Loads a text file as the exercise ("Repetir" of a text-file exercise calls it too).
+    // Loads a text file as the exercise.
     void cargartexto(const std::string& ruta);
+
+    // A drill built from the learner's weak keys (Windows-1252), started as a text file is: it
+    // keeps no lesson result, and "Repetir" gives the same drill again.
+    void iniciarpractica(std::string texto);
+
+    // "Repetir" of an exercise that is not a lesson: the drill again, or the file read again.
+    void repetirtexto(const std::string& ruta);
 
     // What follows the open-file dialog: the chosen file, or nothing when it was cancelled.
     // Either way the game gives the keyboard back; the window then shows the exercise view.
@@ -34,4 +41,5 @@ class InicioEjercicio : public ArranqueEjercicio {
     VistaEjercicio& vista_;
     JuegoTeclas& juego_;
     bool& ejercicioactivo_;
+    std::optional<std::string> practica_;  // the drill under way, if the exercise is one
 };

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "app/texto1252.h"
+#include "lessons/palabras.h"
 
 namespace {
 
@@ -127,6 +128,12 @@ std::optional<std::string> textopractica(const std::vector<unsigned char>& tecla
     }
     if (e.largo < largominimo) return std::nullopt;
     return e.texto;
+}
+
+std::optional<std::string> practicapara(const CuentaTeclas& cuenta, Azar& azar) {
+    const auto teclas = teclasdebiles(cuenta, palabras());
+    if (teclas.size() < teclaspractica) return std::nullopt;
+    return textopractica(teclas, palabras(), azar);
 }
 
 std::string textopocosdatos() {

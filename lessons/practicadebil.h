@@ -29,6 +29,9 @@ std::vector<unsigned char> teclasdebiles(const CuentaTeclas& cuenta, const std::
 std::optional<std::string> textopractica(const std::vector<unsigned char>& teclas,
                                          const std::vector<std::string>& palabras, Azar& azar);
 
+// The drill for a learner's figures, from the project's word list; nothing with too little data.
+std::optional<std::string> practicapara(const CuentaTeclas& cuenta, Azar& azar);
+
 // What the drill command shows with too little data (Windows-1252), before offering lesson practice.
 std::string textopocosdatos();
 

@@ -23,6 +23,11 @@ void DestinoPerfil::guardarsiguientetecla() {
     avisar(perfil_.guardarsiguientetecla());
 }
 
+Resultado<CuentaTeclas> DestinoPerfil::cifrasteclas() {
+    guardarteclas();
+    return perfil_.leerteclas();
+}
+
 void DestinoPerfil::avisar(const Resultado<Escritura>& resultado) {
     if (resultado.estado == Escritura::fallida) aviso_.mostrarerror(resultado.mensaje);
 }

@@ -27,6 +27,8 @@ class DestinoPerfil : public DestinoResultado, public DestinoPreferencias {
     void guardarteclas() override;
     void guardarpreferencias() override;
     void guardarsiguientetecla();
+    // The learner's per-key figures, those of the exercise under way stored first.
+    Resultado<CuentaTeclas> cifrasteclas();
 
     // The engine counts here; a stored result or an abandoned exercise empties it.
     CuentaTeclas cuenta;

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
 
 #include "app/textoqt.h"
 
@@ -19,4 +20,12 @@ bool confirmarcierre() {
                      QStringLiteral("¿Seguro que deseas cerrar el programa?"),
                      QMessageBox::Yes | QMessageBox::No);
     return caja.exec() == QMessageBox::Yes;
+}
+
+bool ofrecerlecciones(const std::string& texto) {
+    QMessageBox caja(QMessageBox::Information, QApplication::applicationName(), aqt(texto));
+    QPushButton* lecciones = caja.addButton(QStringLiteral("Practicar la lección"), QMessageBox::AcceptRole);
+    caja.addButton(QStringLiteral("Cerrar"), QMessageBox::RejectRole);
+    caja.exec();
+    return caja.clickedButton() == lecciones;
 }

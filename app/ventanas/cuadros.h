@@ -9,3 +9,6 @@ void avisar1252(const std::string& texto);  // a core message, Windows-1252
 
 // "¿Seguro que deseas cerrar el programa?", owned by no window: true for Yes.
 bool confirmarcierre();
+
+// A notice (Windows-1252) that offers the lessons instead: true when the learner takes them.
+bool ofrecerlecciones(const std::string& texto);

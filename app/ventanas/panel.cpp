@@ -78,6 +78,15 @@ void TForm2::darfoco() {
 
 void TForm2::cargarfichero(const std::optional<std::string>& elegido) {
     inicio.cargarfichero(elegido);
+    mostrartexto();
+}
+
+void TForm2::iniciarpractica(std::string texto) {
+    inicio.iniciarpractica(std::move(texto));
+    mostrartexto();
+}
+
+void TForm2::mostrartexto() {
     explicacionqt->mostrar(ControlExplicacion::Memo1, true);
     explicacionqt->mostrar(ControlExplicacion::pjuego, false);
     explicacionqt->mostrar(ControlExplicacion::lexplicacion, false);
@@ -86,8 +95,8 @@ void TForm2::cargarfichero(const std::optional<std::string>& elegido) {
     darfoco();
 }
 
-void TForm2::cargartexto(const std::string& ruta) {
-    inicio.cargartexto(ruta);
+void TForm2::repetirtexto(const std::string& ruta) {
+    inicio.repetirtexto(ruta);
     seguirsiguiente();
 }
 

@@ -26,6 +26,7 @@ class TForm2 : public QWidget, public ReceptorTeclas {
     struct Puertos;
     std::unique_ptr<Puertos> puertos_;  // before the engine, which is wired with them
     AzarProceso azar_;
+    void mostrartexto();  // the exercise text in view, the rest hidden, the keyboard to it
 
   public:
     TForm2();
@@ -49,7 +50,8 @@ class TForm2 : public QWidget, public ReceptorTeclas {
     void mostrarexplicacion(std::int32_t leccion) { explicacion.mostrarexplicacion(leccion); }
     void entrarjuego() { juego.entrarjuego(); }
     void cargarfichero(const std::optional<std::string>& elegido);  // after the open-file dialog
-    void cargartexto(const std::string& ruta);
+    void repetirtexto(const std::string& ruta);  // "Repetir" of an exercise that is not a lesson
+    void iniciarpractica(std::string texto);     // the weak-key drill
     // Tells the next-key guide where the cursor stands and whether the exercise text is in view.
     void seguirsiguiente();
 

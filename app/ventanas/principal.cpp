@@ -7,6 +7,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QToolButton>
+#include <random>
 
 #include "app/textoqt.h"
 #include "app/ventanas/acerca.h"
@@ -14,8 +15,10 @@
 #include "app/ventanas/cuadros.h"
 #include "app/ventanas/formularios.h"
 #include "app/ventanas/panel.h"
+#include "lessons/practicadebil.h"
 #include "lessons/ventanas/dedos.h"
 #include "lessons/ventanas/teclado.h"
+#include "lessons/ventanas/teclasdebiles.h"
 #include "profile/rutaperfiles.h"
 #include "profile/ventanas/inicio.h"
 #include "results/ventanas/estadisticas.h"
@@ -73,6 +76,7 @@ void TForm1::crearmenus() {
     verestadisticas = accion(Ver1, "Estadisticas", true, true);
     verdedos = accion(Ver1, "Posición dedos", true, true);
     siguientetecla = accion(Ver1, "Siguiente tecla", true, false);
+    verteclasdebiles = accion(Ver1, "Teclas débiles");
 
     formatomenu = barra->addMenu(QStringLiteral("&Formato"));
     fpanel = accion(formatomenu, "Formato del Panel");
@@ -101,6 +105,7 @@ void TForm1::crearmenus() {
         Leccin[static_cast<std::size_t>(n - 1)] = a;
         connect(a, &QAction::triggered, this, [this, n] { elegirleccion(estado, *this, n); });
     }
+    practicateclasdebiles = accion(Lecciones1, "Práctica de teclas débiles");
 
     Juegos1 = barra->addMenu(QStringLiteral("Juegos"));
     Misiles1 = accion(Juegos1, "Misiles Alfabéticos");
@@ -124,6 +129,8 @@ void TForm1::crearmenus() {
             [this] { conmutarvista(*this, VistaConmutable::estadisticas); });
     connect(verdedos, &QAction::triggered, this, [this] { conmutarvista(*this, VistaConmutable::dedos); });
     connect(siguientetecla, &QAction::triggered, this, &TForm1::siguienteteclaClick);
+    connect(verteclasdebiles, &QAction::triggered, this, &TForm1::verteclasdebilesClick);
+    connect(practicateclasdebiles, &QAction::triggered, this, &TForm1::practicateclasdebilesClick);
     connect(fpanel, &QAction::triggered, this, [this] { formato().fpanelClick(); });
     connect(calorpanel, &QAction::triggered, this, [this] { formato().calorpanelClick(); });
     connect(colorcorrecta, &QAction::triggered, this, [this] { formato().colorcorrectaClick(); });
@@ -277,6 +284,31 @@ void TForm1::siguienteteclaClick() {
     destino.guardarsiguientetecla();
 }
 
+void TForm1::verteclasdebilesClick() {
+    const auto cifras = destino.cifrasteclas();
+    if (!cifras.mensaje.empty()) {
+        mostrarerror(cifras.mensaje);
+        return;
+    }
+    if (!teclasdebiles_) teclasdebiles_ = std::make_unique<VentanaTeclasDebiles>();
+    teclasdebiles_->mostrar(cifras.estado);
+}
+
+void TForm1::practicateclasdebilesClick() {
+    const auto cifras = destino.cifrasteclas();
+    if (!cifras.mensaje.empty()) {
+        mostrarerror(cifras.mensaje);
+        return;
+    }
+    AzarSemilla azar(std::random_device{}());
+    auto texto = practicapara(cifras.estado, azar);
+    if (!texto) {
+        if (ofrecerlecciones(textopocosdatos())) elegirleccion(estado, *this, estado.leccion);
+        return;
+    }
+    Form2->iniciarpractica(std::move(*texto));
+}
+
 void TForm1::marcar(MandoSonido mando, bool marcado) {
     QAction* const acciones[] = {Activar1, Desactivar1, Desactivar2};
     acciones[static_cast<int>(mando)]->setChecked(marcado);
@@ -293,6 +325,10 @@ void TForm1::mostrarerror(const std::string& mensaje) {
 
 void TForm1::mostrarexplicacion(std::int32_t leccion) {
     Form2->mostrarexplicacion(leccion);
+}
+
+void TForm1::dejarejercicio() {
+    destino.guardarteclas();
 }
 
 void TForm1::darfocoejercicio() {

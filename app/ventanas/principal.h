@@ -24,6 +24,8 @@ class QToolButton;
 // The main window: a strip across the top of the screen with the menu bar and the tool bar. It
 // holds the session state for the whole run and receives every typed key, which it sounds and
 // hands to the exercise window. Commands hand over to the window or core part that owns the work.
+class VentanaTeclasDebiles;
+
 class TForm1 : public QMainWindow,
                public VentanaPrincipal,
                public ReceptorTeclas,
@@ -77,6 +79,7 @@ class TForm1 : public QMainWindow,
     // CursoPrincipal.
     void mostrarexplicacion(std::int32_t leccion) override;
     void darfocoejercicio() override;
+    void dejarejercicio() override;
 
     // Conmutador: the "&Ver" items and their windows.
     bool marcada(VistaConmutable vista) const override;
@@ -90,7 +93,9 @@ class TForm1 : public QMainWindow,
     QMenu *A1, *Ver1, *formatomenu, *Difcultad1, *Estadsticas1, *Sonido1, *Lecciones1, *Juegos1, *Ayuda1;
     QAction *cambiar, *nuevousuario, *CargarFichero1, *Salir1;
     QAction *verteclado, *verestadisticas, *verdedos;
-    QAction* siguientetecla;  // the next-key guide, beyond the original three views
+    QAction* siguientetecla;         // the next-key guide, beyond the original three views
+    QAction* verteclasdebiles;       // the learner's weak keys on the keyboard
+    QAction* practicateclasdebiles;  // the drill made of them, at the end of "Lecciones"
     QAction *fpanel, *calorpanel, *colorcorrecta, *colorincorrecta;
     QAction *Fcil1, *Normal1, *Difcil1;
     QAction *Relativaacadaleccin1, *Globales1, *Progreso1;
@@ -123,7 +128,10 @@ class TForm1 : public QMainWindow,
     void nuevousuarioClick();
     void cambiarClick();
     void siguienteteclaClick();
+    void verteclasdebilesClick();
+    void practicateclasdebilesClick();
 
+    std::unique_ptr<VentanaTeclasDebiles> teclasdebiles_;  // made when first shown
     DialogoFuenteQt dialogofuente;
     SelectorColorQt dialogocolor, dialogocolorcorrecta, dialogocolorincorrecta;
     std::optional<Formato> formato_;

@@ -111,7 +111,7 @@ std::string TForm7::ficheroelegido() const {
 }
 
 void TForm7::cargartexto(const std::string& ruta) {
-    Form2->cargartexto(ruta);
+    Form2->repetirtexto(ruta);
 }
 
 // The core counts the paints: only the first after the window is shown folds the exercise in.

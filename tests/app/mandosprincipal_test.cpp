@@ -10,9 +10,13 @@ namespace {
 
 struct CursoAnotado : CursoPrincipal {
     std::vector<std::int32_t> explicaciones;
-    int focos = 0;
-    void mostrarexplicacion(std::int32_t leccion) override { explicaciones.push_back(leccion); }
+    int focos = 0, dejados = 0;
+    void mostrarexplicacion(std::int32_t leccion) override {
+        EXPECT_EQ(dejados, int(explicaciones.size()) + 1) << "the exercise is left first";
+        explicaciones.push_back(leccion);
+    }
     void darfocoejercicio() override { ++focos; }
+    void dejarejercicio() override { ++dejados; }
 };
 
 TEST(MandosPrincipal, leccionsiguienteyanterior) {
@@ -39,6 +43,7 @@ TEST(MandosPrincipal, leccionsiguienteyanterior) {
             EXPECT_EQ(estado.leccion, c.leccion) << c.nombre;
             EXPECT_TRUE(curso.explicaciones.empty()) << c.nombre;
             EXPECT_EQ(curso.focos, 0) << c.nombre;
+            EXPECT_EQ(curso.dejados, 0) << c.nombre;
         } else {
             EXPECT_EQ(estado.leccion, c.despues) << c.nombre;
             EXPECT_EQ(curso.explicaciones, std::vector<std::int32_t>{c.despues}) << c.nombre;

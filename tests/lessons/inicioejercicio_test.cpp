@@ -66,6 +66,31 @@ TEST(InicioEjercicio, unficherodesdeeldialogo) {
     EXPECT_EQ(b.juego.fines, 1);
 }
 
+// A weak-key drill starts as a file does; "Repetir" gives the same drill, and a file chosen later
+// is read as before.
+TEST(InicioEjercicio, unapracticaserepitehastaotrofichero) {
+    Banco b;
+    amediohacer(b);
+    b.inicio.iniciarpractica("rata tarro");
+    compruebareinicio(b, "rata tarro");
+    EXPECT_TRUE(b.estado.ficherocargado);
+    EXPECT_FALSE(b.estado.modojuego);
+
+    CarpetaTemporal carpeta;
+    const std::string ruta = carpeta.escribir("texto.txt", "uno\n");
+    b.teclear("rat");
+    b.inicio.repetirtexto(ruta);
+    EXPECT_EQ(b.vista.texto, "rata tarro");
+    EXPECT_EQ(b.motor.posicion(), 1);
+
+    b.inicio.cargarfichero(ruta);
+    b.inicio.repetirtexto(ruta);
+    EXPECT_EQ(b.vista.texto, "uno ");
+    b.inicio.iniciarpractica("rata");
+    b.inicio.iniciarejercicio(2);
+    EXPECT_FALSE(b.estado.ficherocargado);
+}
+
 TEST(InicioEjercicio, undialogocanceladonocambiaelejercicio) {
     Banco b;
     amediohacer(b);

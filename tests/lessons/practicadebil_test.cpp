@@ -86,6 +86,9 @@ TEST(PracticaDebil, pocosdatosdicenloclaro) {
     const std::vector<Cifra> pocos = {{"ñ", 40, 20}, {"r", 200, 30}, {"t", 19, 10}, {"e", 500, 0}};
     EXPECT_EQ(teclasdebiles(cuentade(pocos), palabras()).size(), 2u);
     EXPECT_LT(teclasdebiles(CuentaTeclas{}, palabras()).size(), teclaspractica);
+    AzarSemilla azar(15);
+    EXPECT_EQ(practicapara(cuentade(pocos), azar), std::nullopt);
+    EXPECT_NE(practicapara(cuentade(perfil), azar), std::nullopt);
     EXPECT_EQ(textopocosdatos(),
               a1252("Todavía no hay datos suficientes para elegir sus teclas débiles: hacen falta cinco "
                     "teclas escritas al menos 20 veces cada una y con algún error. Practique antes con "

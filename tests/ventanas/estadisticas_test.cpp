@@ -68,7 +68,7 @@ TEST_F(Estadisticas, cifrastrasunasteclas) {
     entrar(QStringLiteral("ana"), QStringLiteral("clave"));
     const std::string ruta = carpeta.fichero("texto.txt");
     std::ofstream(ruta) << "abcd";
-    Form2->cargartexto(ruta);
+    Form2->repetirtexto(ruta);
     const QColor bien = colorqt(Form1->estado.colorbien), mal = colorqt(Form1->estado.colormal);
     const auto color = [](Figura f) { return Form5->valor(f)->palette().color(QPalette::WindowText); };
     for (const Paso& p : pasos) {
@@ -94,7 +94,7 @@ TEST_F(Estadisticas, teclasalprincipalycierre) {
     entrar(QStringLiteral("ana"), QStringLiteral("clave"));
     const std::string ruta = carpeta.fichero("texto.txt");
     std::ofstream(ruta) << "abcd";
-    Form2->cargartexto(ruta);
+    Form2->repetirtexto(ruta);
     QTest::keyClick(Form5, 'a');  // judged as if typed in the main window
     EXPECT_EQ(Form1->estado.aciertos, 1);
     EXPECT_EQ(Form5->valor(Figura::eaaciertos)->text(), QStringLiteral("1"));

@@ -56,7 +56,7 @@ TEST_F(Final, ejerciciotecleadohastaelfinal) {
         Form6->Edit2->setText(QStringLiteral("clave"));
         Form6->Button2->click();
         ASSERT_EQ(Form1->estado.leccion, 1) << c.nombre;
-        Form2->cargartexto(ruta);
+        Form2->repetirtexto(ruta);
         QTest::keyClicks(Form1, QString::fromLatin1(c.tecleado));
         EXPECT_FALSE(Form7->isVisible()) << c.nombre;
         QTest::keyClick(Form1, Qt::Key_Return);  // the key after the last character ends it

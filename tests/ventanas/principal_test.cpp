@@ -26,7 +26,8 @@ TEST_F(Principal, arbolmenusconsusmarcas) {
          {{"Teclado Virtual", true},
           {"Estadisticas", true},
           {"Posición dedos", true},
-          {"Siguiente tecla", false}}},
+          {"Siguiente tecla", false},
+          {"Teclas débiles", false}}},
         {"&Formato",
          {{"Formato del Panel", false},
           {"Color del Panel", false},
@@ -46,9 +47,10 @@ TEST_F(Principal, arbolmenusconsusmarcas) {
         EXPECT_EQ(menus[m]->text(), QString::fromUtf8(caso.menu));
         const QList<QAction*> items = menus[m]->menu()->actions();
         if (caso.items.empty()) {
-            ASSERT_EQ(items.size(), 20);
+            ASSERT_EQ(items.size(), 21);
             for (int n = 1; n <= 20; ++n)
                 EXPECT_EQ(items[n - 1]->text(), QStringLiteral("Lección %1").arg(n));
+            EXPECT_EQ(items[20]->text(), QStringLiteral("Práctica de teclas débiles"));
             continue;
         }
         ASSERT_EQ(items.size(), static_cast<qsizetype>(caso.items.size())) << caso.menu;

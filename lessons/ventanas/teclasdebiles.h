@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QWidget>
+#include <vector>
+
+#include "lessons/mapadebil.h"
+
+// "Teclas débiles": the keyboard with every key tinted by the learner's error rate, a legend of
+// the bands, the five weakest keys framed thick with a dot (readable without colour), and each
+// key's figures and most frequent confusions on hover.
+class VentanaTeclasDebiles : public QWidget {
+  public:
+    VentanaTeclasDebiles();
+
+    void mostrar(const CuentaTeclas& cuenta);
+
+    static QColor colorde(Banda banda);
+
+  protected:
+    void paintEvent(QPaintEvent* evento) override;
+    bool event(QEvent* evento) override;
+
+  private:
+    std::vector<TeclaDebil> teclas_;
+};
