@@ -10,7 +10,6 @@
 #include <QHBoxLayout>
 #include <QLineSeries>
 #include <QPushButton>
-#include <QScatterSeries>
 #include <QVBoxLayout>
 #include <QValueAxis>
 #include <algorithm>
@@ -44,11 +43,16 @@ QLineSeries* linea(const char* nombre, const QColor& color, Qt::PenStyle estilo 
     return serie;
 }
 
-QScatterSeries* puntos(const char* nombre, const QColor& color) {
-    auto* serie = new QScatterSeries;
+// A line series with its points shown and no line: Qt Charts draws a scatter series as one graphics
+// item per point, which on thousands of attempts costs most of the window's opening.
+QLineSeries* puntos(const char* nombre, const QColor& color) {
+    auto* serie = new QLineSeries;
     serie->setName(QString::fromUtf8(nombre));
+    QPen sinlinea(color, 0);
+    sinlinea.setStyle(Qt::NoPen);
+    serie->setPen(sinlinea);
     serie->setColor(color);
-    serie->setBorderColor(color);
+    serie->setPointsVisible(true);
     serie->setMarkerSize(7);
     return serie;
 }

@@ -11,7 +11,6 @@ class QChart;
 class QComboBox;
 class QLineSeries;
 class QPushButton;
-class QScatterSeries;
 
 // The learner's progress: every attempt's score and keys per second over time, their daily means,
 // the rolling mean of the last five and the pass line, for one lesson or all; and the buttons that
@@ -33,8 +32,8 @@ class TForm11 : public QWidget {
     QComboBox* Leccion;  // 0 every attempt, 1 the text files, n + 1 lesson n
     QPushButton *Exportar, *Copia, *Restaurar;
     QChart* grafico;
-    QScatterSeries *puntuaciones, *pulsaciones;
-    QLineSeries *diariapuntuacion, *diariapulsaciones, *movilpuntuacion, *movilpulsaciones, *aprobado;
+    QLineSeries *puntuaciones, *pulsaciones, *diariapuntuacion, *diariapulsaciones, *movilpuntuacion,
+        *movilpulsaciones, *aprobado;
 
   private:
     // Asks for a backup, merges it into the profile and draws the attempts again; says what came of it.
