@@ -25,8 +25,10 @@ QApplication& aplicacion() {
     static char nombre[] = "bench_abrirprogreso";
     static char* argv[] = {nombre, nullptr};
     if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    static QApplication app(argc, argv);
-    return app;
+    // Left to the end of the process: destroyed among the exit handlers, it crashes in Qt's own
+    // teardown of its input devices once a chart has been shown.
+    static QApplication* app = new QApplication(argc, argv);
+    return *app;
 }
 
 double cpu_ms() {
