@@ -5,6 +5,7 @@
 
 #include "app/texto1252.h"
 #include "profile/clave.h"
+#include "profile/copiaperfil.h"
 #include "profile/rutas.h"
 
 namespace {
@@ -65,6 +66,49 @@ Leido leervalores(ProfileStore& almacen, const SessionState& estado) {
     l.sonido = almacen.ReadInteger("sonido");
     l.siguientetecla = almacen.ValueExists(siguientetecla) && almacen.ReadInteger(siguientetecla) != 0;
     return l;
+}
+
+// Puts what was read into the session and the menus.
+void cargar(const Leido& l, SessionState& estado, MenuPreferencias& menu) {
+    estado.gaciertos = l.gaciertos;
+    estado.gerrores = l.gerrores;
+    estado.gpulsaciones = l.gpulsaciones;
+    estado.gpuntuacion = l.gpuntuacion;
+    estado.leccion = l.leccion;
+    estado.colorbien = l.colorbien;
+    estado.colormal = l.colormal;
+    estado.colorfuente = l.colorfuente;
+    estado.colorpanel = l.colorpanel;
+    estado.tamano = l.tamano;
+    estado.dificultad = l.dificultad;
+    estado.siguientetecla = l.siguientetecla;
+    menu.marcarsiguientetecla(l.siguientetecla);
+
+    if (l.dificultad >= 1 && l.dificultad <= 3) menu.marcardificultad(l.dificultad);
+    if (l.sonido == 0)
+        menu.Desactivar2Click();
+    else if (l.sonido == 1)
+        menu.Activar1Click();
+    else
+        menu.Desactivar1Click();
+}
+
+// The start of the latest attempt, of one lesson or of any; nothing when there is none.
+std::optional<std::int64_t> ultimo(const std::vector<Intento>& intentos,
+                                   std::optional<std::int32_t> leccion) {
+    std::optional<std::int64_t> inicio;
+    for (const auto& i : intentos)
+        if ((!leccion || i.leccion == *leccion) && (!inicio || i.inicio > *inicio)) inicio = i.inicio;
+    return inicio;
+}
+
+// The backup's figures win unless the store holds an attempt at least as late as the backup's.
+bool ganacopia(std::optional<std::int64_t> copia, std::optional<std::int64_t> almacen) {
+    return !almacen || (copia && *copia > *almacen);
+}
+
+void escribirvalores(ProfileStore& almacen, const std::vector<ValorGuardado>& valores) {
+    for (const auto& v : valores) almacen.escribirvalor(v.nombre, v.tipo, v.datos);
 }
 
 }  // namespace
@@ -153,27 +197,7 @@ Resultado<Acceso> Perfil::leerperfil(std::string_view nombre, std::string_view c
     }
 
     estado_.usuario = std::string(nombre);
-    estado_.gaciertos = l.gaciertos;
-    estado_.gerrores = l.gerrores;
-    estado_.gpulsaciones = l.gpulsaciones;
-    estado_.gpuntuacion = l.gpuntuacion;
-    estado_.leccion = l.leccion;
-    estado_.colorbien = l.colorbien;
-    estado_.colormal = l.colormal;
-    estado_.colorfuente = l.colorfuente;
-    estado_.colorpanel = l.colorpanel;
-    estado_.tamano = l.tamano;
-    estado_.dificultad = l.dificultad;
-    estado_.siguientetecla = l.siguientetecla;
-    menu.marcarsiguientetecla(l.siguientetecla);
-
-    if (l.dificultad >= 1 && l.dificultad <= 3) menu.marcardificultad(l.dificultad);
-    if (l.sonido == 0)
-        menu.Desactivar2Click();
-    else if (l.sonido == 1)
-        menu.Activar1Click();
-    else
-        menu.Desactivar1Click();
+    cargar(l, estado_, menu);
     return {Acceso::dentro, {}};
 }
 
@@ -220,14 +244,16 @@ Resultado<Escritura> Perfil::guardarprogreso() {
 }
 
 Resultado<Escritura> Perfil::guardarintento() {
-    return escribirenusuario([this] { almacen_.anadirintento(rutausuario(estado_.usuario), intento(0)); });
+    return escribirenusuario([this] { almacen_.anadirintento(intento(0)); });
 }
 
 Resultado<std::vector<Intento>> Perfil::leerintentos() {
     if (estado_.usuario.empty()) return {{}, {}};
     try {
         ProfileStore::Transaccion transaccion(almacen_, ProfileStore::Transaccion::lectura);
-        auto intentos = almacen_.leerintentos(rutausuario(estado_.usuario));
+        if (!almacen_.OpenKey(rutausuario(estado_.usuario), false)) return {{}, {}};
+        auto intentos = almacen_.leerintentos();
+        almacen_.CloseKey();
         transaccion.confirmar();
         return {std::move(intentos), {}};
     } catch (const std::runtime_error& e) {
@@ -251,16 +277,68 @@ Intento Perfil::intento(std::int32_t leccion) const {
 Resultado<Escritura> Perfil::guardarresultado(std::int32_t n) {
     const auto r = escribirenusuario([this, n] {
         if (cuenta_) almacen_.sumarteclas(*cuenta_);
+        almacen_.anadirintento(intento(n));
         almacen_.OpenKey(rutaleccion(estado_.usuario, n), true);
         almacen_.WriteFloat("puntuacion", estado_.puntuacion);
         almacen_.WriteFloat("pulsaciones", estado_.pulsaciones);
         almacen_.WriteInteger("aciertos", estado_.aciertos);
         almacen_.WriteInteger("errores", estado_.errores);
         almacen_.WriteInteger("leccion", n);
-        almacen_.anadirintento(rutausuario(estado_.usuario), intento(n));
     });
     if (cuenta_ && r.estado == Escritura::escrita) cuenta_->vaciar();
     return r;
+}
+
+Resultado<Escritura> Perfil::copiarseguridad(const std::string& destino) {
+    if (estado_.usuario.empty()) return {Escritura::ninguna, {}};
+    try {
+        ProfileStore::Transaccion transaccion(almacen_, ProfileStore::Transaccion::lectura);
+        if (!almacen_.OpenKey(rutausuario(estado_.usuario), false)) return {Escritura::ninguna, {}};
+        almacen_.copiarseguridad(destino);
+        almacen_.CloseKey();
+        transaccion.confirmar();
+        return {Escritura::escrita, {}};
+    } catch (const std::runtime_error& e) {
+        return {Escritura::fallida, e.what()};
+    }
+}
+
+// The backup is read whole before the write lock is taken. The session then reads the profile
+// again, so that what it writes next starts from what was restored.
+Resultado<Restauracion> Perfil::restaurarcopia(const std::string& ruta, MenuPreferencias& menu) {
+    if (estado_.usuario.empty()) return {Restauracion::ninguna, {}};
+    const CopiaLeida leida = leercopia(ruta, minusculas1252(estado_.usuario));
+    if (leida.estado != Lectura::leida) return {Restauracion::rechazada, leida.mensaje};
+    const CopiaPerfil& copia = leida.copia;
+    Leido l{};
+    std::size_t anadidos = 0;
+    try {
+        ProfileStore::Transaccion transaccion(almacen_, ProfileStore::Transaccion::escritura);
+        if (!almacen_.OpenKey(rutausuario(estado_.usuario), false)) return {Restauracion::ninguna, {}};
+        const std::vector<Intento> antes = almacen_.leerintentos();
+        for (const auto& leccion : copia.lecciones) {
+            almacen_.OpenKey(rutausuario(estado_.usuario), false);
+            if (almacen_.KeyExists(leccion.nombre) &&
+                !ganacopia(ultimo(copia.intentos, leccion.numero), ultimo(antes, leccion.numero)))
+                continue;
+            almacen_.OpenKey(rutausuario(estado_.usuario) + "\\" + leccion.nombre, true);
+            escribirvalores(almacen_, leccion.valores);
+        }
+        almacen_.OpenKey(rutausuario(estado_.usuario), false);
+        if (ganacopia(ultimo(copia.intentos, std::nullopt), ultimo(antes, std::nullopt)))
+            escribirvalores(almacen_, copia.valores);
+        for (const auto& i : copia.intentos) anadidos += almacen_.fundirintento(i) ? 1 : 0;
+        almacen_.fundirteclas(copia.teclas);
+        l = leervalores(almacen_, estado_);
+        almacen_.CloseKey();
+        transaccion.confirmar();
+    } catch (const std::runtime_error& e) {
+        return {Restauracion::fallida, e.what()};
+    }
+    cargar(l, estado_, menu);
+    return {Restauracion::restaurada,
+            a1252("Se ha restaurado la copia de seguridad: ") + std::to_string(anadidos) +
+                (anadidos == 1 ? a1252(" intento nuevo.") : a1252(" intentos nuevos."))};
 }
 
 Resultado<Escritura> Perfil::guardarteclas() {

@@ -21,6 +21,7 @@ struct Resultado {
 enum class Acceso { dentro, rechazado, fallido };              // leerperfil
 enum class Alta { creado, ocupado, nombreinvalido, fallido };  // crearperfil
 enum class Escritura { escrita, ninguna, fallida };            // ninguna: nobody to write for, silently
+enum class Restauracion { restaurada, rechazada, ninguna, fallida };  // restaurarcopia
 
 // The main window's side of a sign-in: the difficulty check marks and the three sound commands of
 // the "&Sonido" menu. Each sound command sets `sonido` (0, 1, 2), updates the menu and the tool
@@ -68,6 +69,20 @@ class Perfil {
     Resultado<Escritura> guardarresultado(std::int32_t n);
     // The figures of an exercise left unfinished, added to the learner's own.
     Resultado<Escritura> guardarteclas();
+    // The signed-in learner's whole profile alone (preferences, lesson results, attempts and per-key
+    // figures, and the password's hashed form, so the copy opens as a profile file of its own) in one
+    // file at `destino`; ProfileStore::copiarseguridad says how.
+    Resultado<Escritura> copiarseguridad(const std::string& destino);
+    // Merges the signed-in learner's profile from a backup (copiarseguridad) into the store, in one
+    // transaction, and reads it into the session as a sign-in does (through `menu`). The store's
+    // password stands. An attempt is added unless one with the same start and lesson is there, so a
+    // backup restored twice adds nothing. Each lesson's result is the backup's unless the store
+    // holds an attempt of that lesson as late as the backup's latest one or later; the preferences
+    // and overall figures are the backup's unless the store holds any attempt that late; per-key
+    // figures, the larger count of each key. A backup of another user, a damaged file and another
+    // program's file are refused (rechazada) with the message to show, and nothing changes. On
+    // success the message says how many attempts were added.
+    Resultado<Restauracion> restaurarcopia(const std::string& ruta, MenuPreferencias& menu);
     // The learner's stored figures; none for nobody signed in.
     Resultado<CuentaTeclas> leerteclas();
 

@@ -60,9 +60,6 @@ CREATE TABLE IF NOT EXISTS confusiones (
   veces    INTEGER NOT NULL,
   PRIMARY KEY (usuario, esperada, pulsada)))";
 
-// Marks a profile file as this program's ("Tecl"), in the file's header.
-constexpr int identificador = 0x5465636C;
-
 // The history of attempts. Only files with the mark get it: an unmarked file is known by its two
 // tables alone, so it keeps them and no more.
 constexpr const char* tablaintentos = R"(CREATE TABLE intentos (
@@ -134,15 +131,18 @@ std::string fallodatos(std::string_view nombre) {
     return "Failed to get data for '" + std::string(nombre) + "'";
 }
 
-// A prepared statement that is finalized on every way out; a failure to prepare or to step is the
-// store's failure.
+// A prepared statement, kept by the store for the connection's life and made ready again on every
+// way out, since preparing costs more than running most of them; a failure to prepare or to step is
+// the store's failure. One the store dropped with its connection meanwhile is left alone.
 class ProfileStore::Sentencia {
   public:
-    Sentencia(ProfileStore& almacen, const char* sql) : almacen_(almacen) {
-        if (sqlite3_prepare_v2(almacen.conexion(), sql, -1, &st_, nullptr) != SQLITE_OK)
-            almacen.fallarconexion();
+    Sentencia(ProfileStore& almacen, const char* sql)
+        : almacen_(almacen), st_(almacen.preparada(sql)), generacion_(almacen.generacion_) {}
+    ~Sentencia() {
+        if (almacen_.generacion_ != generacion_) return;
+        sqlite3_reset(st_);
+        sqlite3_clear_bindings(st_);
     }
-    ~Sentencia() { sqlite3_finalize(st_); }
     Sentencia(const Sentencia&) = delete;
     Sentencia& operator=(const Sentencia&) = delete;
 
@@ -171,8 +171,19 @@ class ProfileStore::Sentencia {
 
   private:
     ProfileStore& almacen_;
-    sqlite3_stmt* st_ = nullptr;
+    sqlite3_stmt* st_;
+    std::uint64_t generacion_;
 };
+
+sqlite3_stmt* ProfileStore::preparada(const char* sql) {
+    sqlite3* db = conexion();
+    auto& st = preparadas_[sql];
+    if (!st && sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, &st, nullptr) != SQLITE_OK) {
+        preparadas_.erase(sql);
+        fallarconexion();
+    }
+    return st;
+}
 
 ProfileStore::ProfileStore(std::string ruta, const SistemaFicheros& sistema)
     : ruta_(std::move(ruta)), sistema_(sistema) {}
@@ -182,6 +193,10 @@ ProfileStore::~ProfileStore() {
 }
 
 void ProfileStore::desconectar() {
+    for (auto& [sql, st] : preparadas_) sqlite3_finalize(st);
+    preparadas_.clear();
+    ++generacion_;
+    conintentos_ = false;
     sqlite3_close_v2(db_);
     db_ = nullptr;
     abierta_.reset();
@@ -246,6 +261,8 @@ void ProfileStore::abrirycomprobar() {
     ejecutar("PRAGMA synchronous=FULL");
     ejecutar("PRAGMA foreign_keys=ON");
     crearesquema();
+    // Asked once: after crearesquema a marked file has the history, and nothing takes it away.
+    conintentos_ = hayintentos();
 }
 
 void ProfileStore::abrir(int modo) {
@@ -286,7 +303,7 @@ void ProfileStore::comprobar() {
 bool ProfileStore::esnuestro() {
     Sentencia marca(*this, "PRAGMA application_id");
     const std::int64_t id = marca.fila() ? marca.columnaentero(0) : 0;
-    if (id != 0) return id == identificador;
+    if (id != 0) return id == marcaperfiles;
     Sentencia objetos(*this,
                       "SELECT count(*), count(CASE WHEN type = 'table' AND sql IN (CAST(?1 AS TEXT), "
                       "CAST(?2 AS TEXT)) THEN 1 END) FROM sqlite_master");
@@ -307,7 +324,7 @@ void ProfileStore::crearesquema() {
     };
     const auto sinhistoria = [this] {
         Sentencia marca(*this, "PRAGMA application_id");
-        return marca.fila() && marca.columnaentero(0) == identificador && !hayintentos();
+        return marca.fila() && marca.columnaentero(0) == marcaperfiles && !hayintentos();
     };
     if (!vacio() && !sinhistoria()) return;
     ejecutar("BEGIN IMMEDIATE");
@@ -315,7 +332,7 @@ void ProfileStore::crearesquema() {
         ejecutar(tablaclaves);
         ejecutar(tablavalores);
         ejecutar(indiceraiz);
-        ejecutar(("PRAGMA application_id = " + std::to_string(identificador)).c_str());
+        ejecutar(("PRAGMA application_id = " + std::to_string(marcaperfiles)).c_str());
     }
     if (sinhistoria()) ejecutar(tablaintentos);
     ejecutar("COMMIT");
@@ -391,12 +408,27 @@ bool ProfileStore::hayintentos() {
     return tabla.fila() && tabla.columnaentero(0) != 0;
 }
 
-void ProfileStore::anadirintento(std::string_view rutausuario, const Intento& intento) {
-    const auto usuario = buscar(std::nullopt, rutausuario, false);
-    if (!usuario) return;
-    if (!hayintentos()) return;
+void ProfileStore::anadirintento(const Intento& intento) {
+    const std::int64_t usuario = claveabierta();
+    if (!conintentos_) return;
     Sentencia fila(*this, "INSERT INTO intentos VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)");
-    fila.entero(1, *usuario);
+    ponerintento(fila, usuario, intento);
+    fila.fila();
+}
+
+bool ProfileStore::fundirintento(const Intento& intento) {
+    const std::int64_t usuario = claveabierta();
+    if (!conintentos_) return false;
+    Sentencia fila(*this,
+                   "INSERT INTO intentos SELECT ?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9 WHERE NOT EXISTS "
+                   "(SELECT 1 FROM intentos WHERE usuario = ?1 AND inicio = ?3 AND leccion = ?2)");
+    ponerintento(fila, usuario, intento);
+    fila.fila();
+    return sqlite3_changes(db_) > 0;
+}
+
+void ProfileStore::ponerintento(Sentencia& fila, std::int64_t usuario, const Intento& intento) {
+    fila.entero(1, usuario);
     fila.entero(2, intento.leccion);
     fila.entero(3, intento.inicio);
     fila.entero(4, intento.segundos);
@@ -405,17 +437,16 @@ void ProfileStore::anadirintento(std::string_view rutausuario, const Intento& in
     fila.real(7, intento.pulsaciones);
     fila.real(8, intento.puntuacion);
     fila.entero(9, intento.dificultad);
-    fila.fila();
 }
 
-std::vector<Intento> ProfileStore::leerintentos(std::string_view rutausuario) {
+std::vector<Intento> ProfileStore::leerintentos() {
+    const std::int64_t usuario = claveabierta();
     std::vector<Intento> intentos;
-    const auto usuario = buscar(std::nullopt, rutausuario, false);
-    if (!usuario || !hayintentos()) return intentos;
+    if (!conintentos_) return intentos;
     Sentencia fila(*this,
                    "SELECT leccion, inicio, segundos, aciertos, errores, pulsaciones, puntuacion, dificultad "
                    "FROM intentos WHERE usuario = ?1 ORDER BY inicio, rowid");
-    fila.entero(1, *usuario);
+    fila.entero(1, usuario);
     while (fila.fila())
         intentos.push_back({std::int32_t(fila.columnaentero(0)), fila.columnaentero(1),
                             std::int32_t(fila.columnaentero(2)), std::int32_t(fila.columnaentero(3)),
@@ -424,15 +455,31 @@ std::vector<Intento> ProfileStore::leerintentos(std::string_view rutausuario) {
     return intentos;
 }
 
-// SQLite's backup copies every page under one read lock, so a write of another copy of the program
-// lands wholly before the copy or wholly after it. The copy is made 0600 before SQLite opens it,
-// since it holds the password hashes.
+// The caller's transaction holds one snapshot for finding the user and for SQLite's backup, which
+// copies every page under it, so a write of another copy of the program lands wholly before the
+// copy or wholly after it. The copy is made beside the destination under a name of its own, private
+// (0600) from the start since it holds every user's password hash until the others are taken out,
+// and put in place whole, so a failed copy leaves what was at the destination. The others go with
+// their rows (the foreign keys cascade) and VACUUM leaves none of their pages behind; the copy keeps a
+// rollback journal in memory only, so none of them is written to disk beside it either.
 void ProfileStore::copiarseguridad(const std::string& destino) {
-    const int fd = ::open(destino.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
-    int rc = fd < 0 || ::fchmod(fd, 0600) != 0 ? SQLITE_CANTOPEN : SQLITE_OK;
-    if (fd >= 0) ::close(fd);
+    const std::int64_t usuario = claveabierta();
+    const auto fallo = [&destino](const std::string& porque) {
+        return ErrorAlmacen(a1252("No se puede hacer la copia de seguridad en \"") + a1252(destino) +
+                            "\": " + porque + ".");
+    };
+    struct stat propio {
+    }, elegido{};
+    if (::stat(ruta_.c_str(), &propio) == 0 && ::stat(destino.c_str(), &elegido) == 0 &&
+        propio.st_dev == elegido.st_dev && propio.st_ino == elegido.st_ino)
+        throw fallo(a1252("es el propio archivo de perfiles"));
+
+    std::string temporal = destino + ".XXXXXX";
+    const int fd = ::mkstemp(temporal.data());
+    if (fd < 0) throw fallo(motivo(SQLITE_CANTOPEN));
+    ::close(fd);
     sqlite3* copia = nullptr;
-    if (rc == SQLITE_OK) rc = sqlite3_open_v2(destino.c_str(), &copia, SQLITE_OPEN_READWRITE, nullptr);
+    int rc = sqlite3_open_v2(temporal.c_str(), &copia, SQLITE_OPEN_READWRITE, nullptr);
     if (rc == SQLITE_OK) {
         sqlite3_backup* copiando = sqlite3_backup_init(copia, "main", conexion(), "main");
         rc = copiando ? sqlite3_backup_step(copiando, -1) : sqlite3_errcode(copia);
@@ -440,10 +487,25 @@ void ProfileStore::copiarseguridad(const std::string& destino) {
             rc = sqlite3_errcode(copia);
         if (rc == SQLITE_DONE) rc = SQLITE_OK;
     }
-    sqlite3_close(copia);
-    if (rc != SQLITE_OK)
-        throw ErrorAlmacen(a1252("No se puede hacer la copia de seguridad en \"") + a1252(destino) +
-                           "\": " + motivo(rc) + ".");
+    const std::string id = std::to_string(usuario);
+    const std::string soloelusuario =
+        "PRAGMA journal_mode=MEMORY; PRAGMA foreign_keys=ON; BEGIN; "
+        "WITH RECURSIVE arriba(id) AS (SELECT " +
+        id +
+        " UNION SELECT padre FROM claves JOIN arriba USING (id) "
+        "WHERE padre IS NOT NULL), abajo(id) AS (SELECT " +
+        id +
+        " UNION SELECT claves.id FROM claves JOIN abajo "
+        "ON claves.padre = abajo.id) "
+        "DELETE FROM claves WHERE id NOT IN (SELECT id FROM arriba UNION SELECT id FROM abajo); "
+        "COMMIT; VACUUM; PRAGMA journal_mode=DELETE";
+    if (rc == SQLITE_OK) rc = sqlite3_exec(copia, soloelusuario.c_str(), nullptr, nullptr, nullptr);
+    if (sqlite3_close(copia) != SQLITE_OK && rc == SQLITE_OK) rc = SQLITE_IOERR;
+    if (rc == SQLITE_OK && ::rename(temporal.c_str(), destino.c_str()) != 0) rc = SQLITE_CANTOPEN;
+    if (rc != SQLITE_OK) {
+        ::unlink(temporal.c_str());
+        throw fallo(motivo(rc));
+    }
 }
 
 bool ProfileStore::KeyExists(std::string_view nombre) {
@@ -510,6 +572,10 @@ std::string ProfileStore::ReadString(std::string_view nombre) {
     return v->datos.substr(0, v->datos.find('\0'));
 }
 
+void ProfileStore::escribirvalor(std::string_view nombre, int tipo, std::string_view datos) {
+    escribir(nombre, tipo, datos);
+}
+
 void ProfileStore::WriteInteger(std::string_view nombre, std::int32_t valor) {
     escribir(nombre, tipoentero, bytesentero(valor));
 }
@@ -532,17 +598,32 @@ bool ProfileStore::hayteclas() {
 }
 
 void ProfileStore::sumarteclas(const CuentaTeclas& cuenta) {
+    escribirteclas(cuenta,
+                   "INSERT INTO teclas VALUES (?1, ?2, ?3, ?4) ON CONFLICT (usuario, tecla) DO UPDATE SET "
+                   "intentos = intentos + excluded.intentos, errores = errores + excluded.errores",
+                   "INSERT INTO confusiones VALUES (?1, ?2, ?3, ?4) ON CONFLICT (usuario, esperada, pulsada) "
+                   "DO UPDATE SET veces = veces + excluded.veces");
+}
+
+void ProfileStore::fundirteclas(const CuentaTeclas& cuenta) {
+    escribirteclas(
+        cuenta,
+        "INSERT INTO teclas VALUES (?1, ?2, ?3, ?4) ON CONFLICT (usuario, tecla) DO UPDATE SET "
+        "intentos = excluded.intentos, errores = excluded.errores WHERE excluded.intentos > intentos",
+        "INSERT INTO confusiones VALUES (?1, ?2, ?3, ?4) ON CONFLICT (usuario, esperada, pulsada) "
+        "DO UPDATE SET veces = excluded.veces WHERE excluded.veces > veces");
+}
+
+void ProfileStore::escribirteclas(const CuentaTeclas& cuenta, const char* sqltecla, const char* sqlpar) {
     const std::int64_t usuario = claveabierta();
     if (cuenta.vacia()) return;
     if (!hayteclas()) {
         // A file from before files were marked is known by its two tables alone, so it keeps no figures.
         Sentencia marca(*this, "PRAGMA application_id");
-        if (!marca.fila() || marca.columnaentero(0) != identificador) return;
+        if (!marca.fila() || marca.columnaentero(0) != marcaperfiles) return;
         ejecutar(tablasteclas);
     }
-    Sentencia tecla(*this,
-                    "INSERT INTO teclas VALUES (?1, ?2, ?3, ?4) ON CONFLICT (usuario, tecla) DO UPDATE SET "
-                    "intentos = intentos + excluded.intentos, errores = errores + excluded.errores");
+    Sentencia tecla(*this, sqltecla);
     for (int t = 0; t < 256; ++t) {
         if (cuenta.intentos(std::uint8_t(t)) == 0) continue;
         tecla.reiniciar();
@@ -552,9 +633,7 @@ void ProfileStore::sumarteclas(const CuentaTeclas& cuenta) {
         tecla.entero(4, cuenta.errores(std::uint8_t(t)));
         tecla.fila();
     }
-    Sentencia par(*this,
-                  "INSERT INTO confusiones VALUES (?1, ?2, ?3, ?4) ON CONFLICT (usuario, esperada, pulsada) "
-                  "DO UPDATE SET veces = veces + excluded.veces");
+    Sentencia par(*this, sqlpar);
     for (const auto& c : cuenta.confusiones()) {
         par.reiniciar();
         par.entero(1, usuario);

@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "lessons/cuentateclas.h"
@@ -12,6 +13,7 @@
 #include "profile/intento.h"
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 // A failure of the store, with the text the window shows (Windows-1252): a value that cannot be
 // read ("Failed to get data for '%s'", "Invalid data type for '%s'") or a file that cannot be used.
@@ -19,6 +21,9 @@ class ErrorAlmacen : public std::runtime_error {
   public:
     using std::runtime_error::runtime_error;
 };
+
+// Marks a profile file as this program's ("Tecl"), in the file's header (PRAGMA application_id).
+inline constexpr int marcaperfiles = 0x5465636C;
 
 // The message for a value that is missing or too large to read.
 std::string fallodatos(std::string_view nombre);
@@ -43,13 +48,16 @@ class ProfileStore {
 
     const std::string& ruta() const { return ruta_; }
 
-    // The finished exercises of the user key at `rutausuario`, in a table of their own beside the
-    // tree, made with the others in every marked file. An unmarked file keeps its two tables and no
-    // history; nothing is kept for a user key that does not exist.
-    void anadirintento(std::string_view rutausuario, const Intento& intento);
-    std::vector<Intento> leerintentos(std::string_view rutausuario);  // oldest start first
-    // A consistent copy of the whole file (every profile, result and attempt) at `destino`, private to
-    // the user (0600), replacing what was there; outside any transaction of this store.
+    // The finished exercises of the open key (a user), in a table of their own beside the tree, made
+    // with the others in every marked file. An unmarked file keeps its two tables and no history.
+    void anadirintento(const Intento& intento);
+    // Adds the attempt unless one with the same start and lesson is there already; says whether it did.
+    bool fundirintento(const Intento& intento);
+    std::vector<Intento> leerintentos();  // oldest start first
+    // A consistent copy of the open key's user alone, the keys above it and everything below it, with
+    // that user's rows beside the tree, at `destino`: a profile file of its own, private to the user
+    // (0600), replacing what was there only once it is whole. Inside the caller's transaction, so the
+    // user found is the user copied. The store's own file is refused as a destination.
     void copiarseguridad(const std::string& destino);
 
     // One profile operation. A writing one takes the write lock at once, so two running copies
@@ -82,12 +90,18 @@ class ProfileStore {
     void WriteFloat(std::string_view nombre, double valor);
     void WriteBinaryData(std::string_view nombre, const void* datos, int tamano);
     void WriteString(std::string_view nombre, std::string_view texto);
+    // A value as the file keeps it: one of the registry's type numbers and the bytes of that type.
+    void escribirvalor(std::string_view nombre, int tipo, std::string_view datos);
     void CloseKey();
 
     // The per-key figures of the open key (a user), in tables of their own beside the tree, added
     // to what is there. The first addition makes the tables inside the caller's writing
     // transaction; an unmarked file keeps its two tables and no figures.
     void sumarteclas(const CuentaTeclas& cuenta);
+    // The same, but each key's and each confusion's figures are taken only when they count more
+    // than the stored ones: the counts only grow, so the larger is the later one, and taking the
+    // same figures twice changes nothing.
+    void fundirteclas(const CuentaTeclas& cuenta);
     CuentaTeclas leerteclas();
 
   private:
@@ -98,6 +112,9 @@ class ProfileStore {
     };
 
     sqlite3* conexion();
+    sqlite3_stmt* preparada(const char* sql);
+    void ponerintento(Sentencia& fila, std::int64_t usuario, const Intento& intento);
+    void escribirteclas(const CuentaTeclas& cuenta, const char* sqltecla, const char* sqlpar);
     void conectar();
     void abrirycomprobar();
     void abrir(int modo);
@@ -119,4 +136,8 @@ class ProfileStore {
     const SistemaFicheros& sistema_;
     sqlite3* db_ = nullptr;
     std::optional<std::int64_t> abierta_;
+    // The connection's prepared statements by their text; dropped with it, which counts a generation.
+    std::unordered_map<std::string, sqlite3_stmt*> preparadas_;
+    std::uint64_t generacion_ = 0;
+    bool conintentos_ = false;  // the file has the history; asked once per connection
 };

@@ -10,7 +10,6 @@
 #include <QHBoxLayout>
 #include <QLineSeries>
 #include <QPushButton>
-#include <QScatterSeries>
 #include <QVBoxLayout>
 #include <QValueAxis>
 #include <algorithm>
@@ -20,6 +19,7 @@
 #include "app/texto1252.h"
 #include "app/ventanas/formularios.h"
 #include "app/ventanas/principal.h"
+#include "profile/ventanas/inicio.h"
 #include "results/exportacion.h"
 #include "results/progreso.h"
 
@@ -43,11 +43,16 @@ QLineSeries* linea(const char* nombre, const QColor& color, Qt::PenStyle estilo 
     return serie;
 }
 
-QScatterSeries* puntos(const char* nombre, const QColor& color) {
-    auto* serie = new QScatterSeries;
+// A line series with its points shown and no line: Qt Charts draws a scatter series as one graphics
+// item per point, which on thousands of attempts costs most of the window's opening.
+QLineSeries* puntos(const char* nombre, const QColor& color) {
+    auto* serie = new QLineSeries;
     serie->setName(QString::fromUtf8(nombre));
+    QPen sinlinea(color, 0);
+    sinlinea.setStyle(Qt::NoPen);
+    serie->setPen(sinlinea);
     serie->setColor(color);
-    serie->setBorderColor(color);
+    serie->setPointsVisible(true);
     serie->setMarkerSize(7);
     return serie;
 }
@@ -72,6 +77,7 @@ TForm11::TForm11() : QWidget(nullptr, Qt::Tool), perfil_(Form1->almacen, Form1->
     for (int n = 1; n <= 20; ++n) Leccion->addItem(QStringLiteral("Lección %1").arg(n));
     Exportar = new QPushButton(QStringLiteral("Exportar CSV..."));
     Copia = new QPushButton(QStringLiteral("Copia de seguridad..."));
+    Restaurar = new QPushButton(QStringLiteral("Restaurar copia..."));
 
     grafico = new QChart;
     puntuaciones = puntos("Puntuación", QColor(0, 90, 200));
@@ -109,6 +115,7 @@ TForm11::TForm11() : QWidget(nullptr, Qt::Tool), perfil_(Form1->almacen, Form1->
     arriba->addStretch();
     arriba->addWidget(Exportar);
     arriba->addWidget(Copia);
+    arriba->addWidget(Restaurar);
     auto* todo = new QVBoxLayout(this);
     todo->addLayout(arriba);
     auto* vista = new QChartView(grafico);
@@ -123,6 +130,7 @@ TForm11::TForm11() : QWidget(nullptr, Qt::Tool), perfil_(Form1->almacen, Form1->
         elegirfichero(QStringLiteral("Copia de seguridad del perfil"), QStringLiteral("Perfiles (*.sqlite3)"),
                       &TForm11::copiar);
     });
+    connect(Restaurar, &QPushButton::clicked, this, &TForm11::RestaurarClick);
 }
 
 std::string TForm11::mostrar() {
@@ -172,12 +180,19 @@ std::string TForm11::exportar(const QString& ruta) {
 }
 
 std::string TForm11::copiar(const QString& ruta) {
-    try {
-        Form1->almacen.copiarseguridad(ruta.toStdString());
-        return {};
-    } catch (const ErrorAlmacen& e) {
-        return e.what();
+    return perfil_.copiarseguridad(ruta.toStdString()).mensaje;
+}
+
+void TForm11::RestaurarClick() {
+    const QString ruta = QFileDialog::getOpenFileName(this, QStringLiteral("Restaurar copia de seguridad"),
+                                                      QString(), QStringLiteral("Perfiles (*.sqlite3)"));
+    if (ruta.isEmpty()) return;
+    const auto r = perfil_.restaurarcopia(ruta.toStdString(), *Form1);
+    if (r.estado == Restauracion::restaurada) {
+        Form6->colorfondoejercicio(Form1->estado.colorpanel);
+        mostrar();
     }
+    if (!r.mensaje.empty()) Form1->mostrarerror(r.mensaje);
 }
 
 void TForm11::elegirfichero(const QString& titulo, const QString& filtro,

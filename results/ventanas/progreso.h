@@ -11,11 +11,11 @@ class QChart;
 class QComboBox;
 class QLineSeries;
 class QPushButton;
-class QScatterSeries;
 
 // The learner's progress: every attempt's score and keys per second over time, their daily means,
 // the rolling mean of the last five and the pass line, for one lesson or all; and the buttons that
-// export the attempts as CSV and back up the profile file. It draws what results/progreso gives.
+// export the attempts as CSV, back up the learner's profile and restore such a backup. It draws what
+// results/progreso gives.
 class TForm11 : public QWidget {
     Q_OBJECT
 
@@ -30,12 +30,14 @@ class TForm11 : public QWidget {
     std::string copiar(const QString& ruta);
 
     QComboBox* Leccion;  // 0 every attempt, 1 the text files, n + 1 lesson n
-    QPushButton *Exportar, *Copia;
+    QPushButton *Exportar, *Copia, *Restaurar;
     QChart* grafico;
-    QScatterSeries *puntuaciones, *pulsaciones;
-    QLineSeries *diariapuntuacion, *diariapulsaciones, *movilpuntuacion, *movilpulsaciones, *aprobado;
+    QLineSeries *puntuaciones, *pulsaciones, *diariapuntuacion, *diariapulsaciones, *movilpuntuacion,
+        *movilpulsaciones, *aprobado;
 
   private:
+    // Asks for a backup, merges it into the profile and draws the attempts again; says what came of it.
+    void RestaurarClick();
     void dibujar();
     void elegirfichero(const QString& titulo, const QString& filtro,
                        std::string (TForm11::*guardar)(const QString&));

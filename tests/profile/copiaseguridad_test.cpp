@@ -1,4 +1,5 @@
-// A backup of the profile file: a consistent copy that opens as a profile file of its own.
+// A backup of the signed-in learner's profile: a consistent copy of it alone that opens as a profile
+// file of its own.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -7,8 +8,12 @@
 
 namespace {
 
-TEST(CopiaSeguridad, lacopiatienelomismoyessoloparaelusuario) {
+// Ana's profile alone: Luis, his password's hashed form and his rows are not in the file at all.
+TEST(CopiaSeguridad, lacopiatienesoloelperfildelusuario) {
     EntornoPerfil e;
+    e.perfil.crearperfil("luis", "secreta");
+    e.estado.usuario = "luis";
+    ASSERT_EQ(e.perfil.guardarresultado(7).estado, Escritura::escrita);
     e.perfil.crearperfil("ana", "clave");
     e.perfil.leerperfil("ana", "clave", e.menu);
     for (std::int32_t n = 1; n <= 3; ++n) {
@@ -17,13 +22,22 @@ TEST(CopiaSeguridad, lacopiatienelomismoyessoloparaelusuario) {
         ASSERT_EQ(e.perfil.guardarresultado(n).estado, Escritura::escrita);
     }
     ASSERT_EQ(e.perfil.guardarintento().estado, Escritura::escrita);
+    const std::string hashluis =
+        consultar(e.fichero,
+                  "SELECT datos FROM valores JOIN claves ON clave = id WHERE claves.plegado = "
+                  "CAST('luis' AS BLOB) AND valores.plegado = CAST('clave' AS BLOB)");
+    ASSERT_FALSE(hashluis.empty());
     const std::string copia = e.carpeta.fichero("copia.sqlite3");
-    e.almacen.copiarseguridad(copia);
+    ASSERT_EQ(e.perfil.copiarseguridad(copia).estado, Escritura::escrita);
 
     struct stat st {};
     ASSERT_EQ(::stat(copia.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0600u);
     EXPECT_EQ(consultar(copia, "PRAGMA integrity_check"), "ok");
+    EXPECT_EQ(contenido(copia).find(hashluis), std::string::npos);
+    EXPECT_EQ(contenido(copia).find("luis"), std::string::npos);
+    EXPECT_EQ(consultar(copia, "SELECT count(*) FROM intentos"), "4");
+    EXPECT_EQ(consultar(copia, "PRAGMA application_id"), consultar(e.fichero, "PRAGMA application_id"));
 
     ProfileStore almacen(copia);
     SessionState estado;
@@ -31,10 +45,25 @@ TEST(CopiaSeguridad, lacopiatienelomismoyessoloparaelusuario) {
     MenuPrueba menu(perfil, estado);
     ASSERT_EQ(perfil.leerperfil("ana", "clave", menu).estado, Acceso::dentro);
     EXPECT_EQ(perfil.leerintentos().estado, e.perfil.leerintentos().estado);
-    EXPECT_EQ(perfil.leerintentos().estado.size(), 4u);
-    for (const char* sql : {"SELECT count(*) FROM claves", "SELECT count(*) FROM valores",
-                            "SELECT group_concat(hex(datos)) FROM valores", "PRAGMA application_id"})
-        EXPECT_EQ(consultar(copia, sql), consultar(e.fichero, sql)) << sql;
+    const char* deana =
+        "SELECT group_concat(hex(v.datos)) FROM valores v JOIN claves c ON v.clave = c.id "
+        "WHERE c.plegado LIKE CAST('leccion%' AS BLOB) AND c.padre = (SELECT id FROM claves WHERE plegado = "
+        "CAST('ana' AS BLOB)) ORDER BY c.plegado, v.plegado";
+    EXPECT_EQ(consultar(copia, deana), consultar(e.fichero, deana));
+}
+
+// Chosen by mistake as the destination, the profile file itself is refused and left as it was.
+TEST(CopiaSeguridad, elpropioficheronoesdestino) {
+    EntornoPerfil e;
+    e.perfil.crearperfil("ana", "clave");
+    e.perfil.crearperfil("luis", "clave");
+    e.perfil.leerperfil("ana", "clave", e.menu);
+    const auto antes = consultar(e.fichero, "SELECT count(*) FROM claves");
+    const auto r = e.perfil.copiarseguridad(e.fichero);
+    EXPECT_EQ(r.estado, Escritura::fallida);
+    EXPECT_EQ(r.mensaje, a1252("No se puede hacer la copia de seguridad en \"") + a1252(e.fichero) +
+                             a1252("\": es el propio archivo de perfiles."));
+    EXPECT_EQ(consultar(e.fichero, "SELECT count(*) FROM claves"), antes);
 }
 
 // What another copy of the program has not committed stays out of the backup.
@@ -46,22 +75,20 @@ TEST(CopiaSeguridad, unaescrituraamediasnoentraenlacopia) {
     otra.OpenKey(rutaleccion("ana", 5), true);
     otra.WriteInteger("aciertos", 1);
     const std::string copia = e.carpeta.fichero("copia.sqlite3");
-    e.almacen.copiarseguridad(copia);
+    e.estado.usuario = "ana";
+    ASSERT_EQ(e.perfil.copiarseguridad(copia).estado, Escritura::escrita);
     EXPECT_EQ(consultar(copia, "SELECT count(*) FROM claves WHERE plegado = CAST('leccion5' AS BLOB)"), "0");
 }
 
 TEST(CopiaSeguridad, unacarpetaquenoexistesedice) {
     EntornoPerfil e;
     e.perfil.crearperfil("ana", "clave");
+    e.estado.usuario = "ana";
     const std::string copia = e.carpeta.fichero("no/existe/copia.sqlite3");
-    try {
-        e.almacen.copiarseguridad(copia);
-        ADD_FAILURE() << "no error";
-    } catch (const ErrorAlmacen& error) {
-        EXPECT_EQ(std::string(error.what()),
-                  a1252("No se puede hacer la copia de seguridad en \"") + a1252(copia) +
-                      a1252("\": no se puede abrir (permiso denegado o ruta no válida)."));
-    }
+    const auto r = e.perfil.copiarseguridad(copia);
+    EXPECT_EQ(r.estado, Escritura::fallida);
+    EXPECT_EQ(r.mensaje, a1252("No se puede hacer la copia de seguridad en \"") + a1252(copia) +
+                             a1252("\": no se puede abrir (permiso denegado o ruta no válida)."));
 }
 
 }  // namespace

@@ -2,7 +2,9 @@
 // attempts, filters them by lesson, exports them and backs up the profile file.
 #include <QAction>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QLineSeries>
+#include <QPushButton>
 #include <QScatterSeries>
 
 #include "app/ventanas/principal.h"
@@ -89,6 +91,26 @@ TEST_F(ProgresoVentana, exportaycopia) {
     SessionState estado;
     estado.usuario = "ana";
     EXPECT_EQ(Perfil(almacen, estado).leerintentos().estado, intentos);
+}
+
+// The restore button asks for a file; one that is no backup is refused with the core's message.
+TEST_F(ProgresoVentana, restaurarunficheroajenomuestraelmensaje) {
+    entrar(QStringLiteral("ana"), QStringLiteral("clave"));
+    ESPERAR_QUE(!Form6->isVisible());
+    Form1->Progreso1->trigger();
+    ESPERAR_QUE(Form11->isVisible());
+    const std::string notas = carpeta.escribir("notas.txt", "no es una copia");
+    const Cuadro visto = responder(QStringLiteral("Aceptar"), [&] {
+        contestardialogo<QFileDialog>(
+            [&](QFileDialog& dialogo) {
+                dialogo.selectFile(QString::fromStdString(notas));
+                static_cast<QDialog&>(dialogo).accept();  // QFileDialog hides it
+            },
+            [] { Form11->Restaurar->click(); });
+    });
+    EXPECT_EQ(visto.texto, QString::fromStdString("No se puede restaurar \"" + notas +
+                                                  "\": no es una copia de seguridad de perfiles de este "
+                                                  "programa. No se ha cambiado nada."));
 }
 
 }  // namespace

@@ -1,0 +1,93 @@
+// Opening the "Progreso" window on 10,000 attempts, offscreen: from the menu command (which reads
+// the attempts from a real profile file and works out the chart's figures) to the window painted
+// whole, in CPU time of the process (CLOCK_PROCESS_CPUTIME_ID), for every lesson and for one.
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QPixmap>
+#include <ctime>
+
+#include "app/ventanas/formularios.h"
+#include "app/ventanas/principal.h"
+#include "profile/rutas.h"
+#include "profile/ventanas/inicio.h"
+#include "results/ventanas/progreso.h"
+#include "tests/comun/carpetatemporal.h"
+#include "tests/profile/entornoperfil.h"
+
+namespace {
+
+QApplication& aplicacion() {
+    static int argc = 1;
+    static char nombre[] = "bench_abrirprogreso";
+    static char* argv[] = {nombre, nullptr};
+    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    // Left to the end of the process: destroyed among the exit handlers, it crashes in Qt's own
+    // teardown of its input devices once a chart has been shown.
+    static QApplication* app = new QApplication(argc, argv);
+    return *app;
+}
+
+double cpu_ms() {
+    timespec t{};
+    ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
+// Ana signed in with 10,000 attempts over 200 days, fifty a day, every lesson in turn.
+class Ventanas {
+  public:
+    Ventanas() {
+        aplicacion();
+        setenv("XDG_DATA_HOME", carpeta_.ruta().c_str(), 1);
+        crearformularios();
+        Perfil perfil(Form1->almacen, Form1->estado);
+        perfil.crearperfil("ana", "clave");
+        Form6->hide();
+        Form1->estado.usuario = "ana";
+        ProfileStore::Transaccion t(Form1->almacen, ProfileStore::Transaccion::escritura);
+        Form1->almacen.OpenKey(rutausuario("ana"), false);
+        for (int k = 0; k < 10000; ++k)
+            Form1->almacen.anadirintento({1 + k % 20, 1750000000 + (k / 50) * 86400 + (k % 50) * 600, 60,
+                                          200 + k % 97, k % 13, 2.0 + (k % 30) / 10.0, (k % 101) / 10.0, 2});
+        Form1->almacen.CloseKey();
+        t.confirmar();
+    }
+    ~Ventanas() { destruirformularios(); }
+
+  private:
+    CarpetaTemporal carpeta_;
+};
+
+void abrir(benchmark::State& state, int elegido) {
+    Ventanas ventanas;
+    Form11->Leccion->setCurrentIndex(elegido);
+    double cpu = 0;
+    for (auto _ : state) {
+        Form11->hide();
+        QApplication::processEvents();
+        const double antes = cpu_ms();
+        Form1->Progreso1->trigger();
+        QApplication::processEvents();
+        benchmark::DoNotOptimize(Form11->grab());
+        cpu += cpu_ms() - antes;
+        if (!Form11->isVisible()) state.SkipWithError("not shown");
+    }
+    state.counters["cpu_ms"] = cpu / double(state.iterations());
+}
+
+void BM_abrirprogresotodas(benchmark::State& state) {
+    abrir(state, 0);
+}
+
+void BM_abrirprogresoleccion5(benchmark::State& state) {
+    abrir(state, 6);
+}
+
+}  // namespace
+
+BENCHMARK(BM_abrirprogresotodas)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+BENCHMARK(BM_abrirprogresoleccion5)->Unit(benchmark::kMillisecond)->MinTime(3.0);

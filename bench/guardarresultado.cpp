@@ -1,0 +1,100 @@
+// Storing a lesson result (guardarresultado) with its row of the history against storing it without
+// one, on real profile files with the program's settings (write-ahead log, synchronous=FULL). The
+// file without a history is an unmarked one from before files were marked: the store keeps its two
+// tables and appends nothing there, so what it costs is storing the result alone.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <ctime>
+#include <string>
+
+#include "tests/comun/relojfijo.h"
+#include "tests/profile/entornoperfil.h"
+
+namespace {
+
+double cpu_ms() {
+    timespec t{};
+    ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
+// Ana signed in on a file of her own holding her twenty lessons; each store comes a minute after the
+// one before, as a learner's would, with figures of its own (a store of the same figures again would
+// change no page, and SQLite would write nothing).
+class Medida {
+  public:
+    explicit Medida(bool historia) {
+        poner(fichero_, ficherosano());
+        if (!historia)
+            modificar(fichero_, "PRAGMA application_id = 0; DROP INDEX claves_raiz; DROP TABLE intentos");
+        reloj_.instante = 1772409600;
+        perfil_.usarreloj(reloj_);
+        perfil_.leerperfil("ana", "clave", menu_);
+        estado_.segundos = 60;
+    }
+
+    bool guardar() {
+        reloj_.instante += 60;
+        const std::int32_t vez = std::int32_t(reloj_.instante / 60 % 1000);
+        estado_.aciertos = 200 + vez;
+        estado_.errores = vez % 17;
+        estado_.pulsaciones = 3.0f + float(vez) / 1000.0f;
+        estado_.puntuacion = float(vez % 100) / 10.0f;
+        return perfil_.guardarresultado(1 + std::int32_t(reloj_.instante / 60 % 20)).estado ==
+               Escritura::escrita;
+    }
+
+  private:
+    CarpetaTemporal carpeta_;
+    std::string fichero_ = carpeta_.fichero("perfiles.sqlite3");
+    ProfileStore almacen_{fichero_};
+    SessionState estado_;
+    Perfil perfil_{almacen_, estado_};
+    MenuPrueba menu_{perfil_, estado_};
+    RelojFijo reloj_;
+};
+
+void BM_guardarresultado(benchmark::State& state) {
+    Medida m(state.range(0) != 0);
+    for (auto _ : state)
+        if (!m.guardar()) state.SkipWithError("not stored");
+}
+
+// Both in turn in every iteration, so that the load of a shared machine falls on both alike.
+// "proporcion_cpu" and "proporcion_real" are the store with its row over the store without one.
+void BM_conhistoriafrentesin(benchmark::State& state) {
+    using Reloj = std::chrono::steady_clock;
+    Medida sin(false), con(true);
+    double cpusin = 0, cpucon = 0;
+    std::chrono::duration<double, std::milli> realsin{}, realcon{};
+    for (auto _ : state) {
+        const double c0 = cpu_ms();
+        const auto r0 = Reloj::now();
+        if (!sin.guardar()) state.SkipWithError("not stored");
+        const double c1 = cpu_ms();
+        const auto r1 = Reloj::now();
+        if (!con.guardar()) state.SkipWithError("not stored");
+        cpucon += cpu_ms() - c1;
+        realcon += Reloj::now() - r1;
+        cpusin += c1 - c0;
+        realsin += r1 - r0;
+    }
+    const double vueltas = double(state.iterations());
+    state.counters["sin_cpu_us"] = 1e3 * cpusin / vueltas;
+    state.counters["con_cpu_us"] = 1e3 * cpucon / vueltas;
+    state.counters["proporcion_cpu"] = cpucon / cpusin;
+    state.counters["sin_real_us"] = 1e3 * realsin.count() / vueltas;
+    state.counters["con_real_us"] = 1e3 * realcon.count() / vueltas;
+    state.counters["proporcion_real"] = realcon / realsin;
+}
+
+}  // namespace
+
+BENCHMARK(BM_guardarresultado)
+    ->ArgName("historia")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMicrosecond)
+    ->MinTime(2.0);
+BENCHMARK(BM_conhistoriafrentesin)->Unit(benchmark::kMicrosecond)->UseRealTime()->MinTime(4.0);
