@@ -24,7 +24,8 @@ double cpu_ms() {
 // change no page, and SQLite would write nothing).
 class Medida {
   public:
-    explicit Medida(bool historia) {
+    // With `figuras`, each store carries the per-key figures of a typed exercise, as after a lesson.
+    explicit Medida(bool historia, bool figuras = false) : figuras_(figuras) {
         poner(fichero_, ficherosano());
         if (!historia)
             modificar(fichero_, "PRAGMA application_id = 0; DROP INDEX claves_raiz; DROP TABLE intentos");
@@ -41,6 +42,14 @@ class Medida {
         estado_.errores = vez % 17;
         estado_.pulsaciones = 3.0f + float(vez) / 1000.0f;
         estado_.puntuacion = float(vez % 100) / 10.0f;
+        if (figuras_) {
+            // Lesson 1's keys, about 530 judged with a few misses, a new mix every time.
+            for (char c : std::string("asdfg "))
+                cuenta_.sumar(static_cast<unsigned char>(c), 80 + std::uint32_t(vez % 7),
+                              std::uint32_t(vez % 3));
+            cuenta_.sumarconfusion('f', 'g', 1 + std::uint32_t(vez % 3));
+            cuenta_.sumarconfusion('d', 's', 1);
+        }
         return perfil_.guardarresultado(1 + std::int32_t(reloj_.instante / 60 % 20)).estado ==
                Escritura::escrita;
     }
@@ -50,7 +59,9 @@ class Medida {
     std::string fichero_ = carpeta_.fichero("perfiles.sqlite3");
     ProfileStore almacen_{fichero_};
     SessionState estado_;
-    Perfil perfil_{almacen_, estado_};
+    bool figuras_;
+    CuentaTeclas cuenta_;
+    Perfil perfil_{almacen_, estado_, &cuenta_};
     MenuPrueba menu_{perfil_, estado_};
     RelojFijo reloj_;
 };
@@ -62,10 +73,9 @@ void BM_guardarresultado(benchmark::State& state) {
 }
 
 // Both in turn in every iteration, so that the load of a shared machine falls on both alike.
-// "proporcion_cpu" and "proporcion_real" are the store with its row over the store without one.
-void BM_conhistoriafrentesin(benchmark::State& state) {
+// "proporcion_cpu" and "proporcion_real" are the store with the addition over the store without it.
+void comparar(benchmark::State& state, Medida& sin, Medida& con) {
     using Reloj = std::chrono::steady_clock;
-    Medida sin(false), con(true);
     double cpusin = 0, cpucon = 0;
     std::chrono::duration<double, std::milli> realsin{}, realcon{};
     for (auto _ : state) {
@@ -89,6 +99,18 @@ void BM_conhistoriafrentesin(benchmark::State& state) {
     state.counters["proporcion_real"] = realcon / realsin;
 }
 
+// The result with its row of the history, against the result alone.
+void BM_conhistoriafrentesin(benchmark::State& state) {
+    Medida sin(false), con(true);
+    comparar(state, sin, con);
+}
+
+// The result and its row with the exercise's per-key figures, against the two without them.
+void BM_configurasfrentesin(benchmark::State& state) {
+    Medida sin(true), con(true, true);
+    comparar(state, sin, con);
+}
+
 }  // namespace
 
 BENCHMARK(BM_guardarresultado)
@@ -98,3 +120,4 @@ BENCHMARK(BM_guardarresultado)
     ->Unit(benchmark::kMicrosecond)
     ->MinTime(2.0);
 BENCHMARK(BM_conhistoriafrentesin)->Unit(benchmark::kMicrosecond)->UseRealTime()->MinTime(4.0);
+BENCHMARK(BM_configurasfrentesin)->Unit(benchmark::kMicrosecond)->UseRealTime()->MinTime(4.0);

@@ -46,19 +46,21 @@ constexpr const char* tablavalores = R"(CREATE TABLE valores (
 // own. Files made before it have none and work as before.
 constexpr const char* indiceraiz = "CREATE UNIQUE INDEX claves_raiz ON claves (plegado) WHERE padre IS NULL";
 
-// Per-key figures of each user key, made in a marked file when first written.
+// Per-key figures of each user key, made in a marked file when first written. Keyed by their primary
+// keys alone (without rowid), so storing a figure writes one tree, not a table and its index; files
+// made before keep rowid tables, which take the same statements.
 constexpr const char* tablasteclas = R"(CREATE TABLE IF NOT EXISTS teclas (
   usuario  INTEGER NOT NULL REFERENCES claves(id) ON DELETE CASCADE,
   tecla    INTEGER NOT NULL,  -- the expected character, a Windows-1252 byte
   intentos INTEGER NOT NULL,
   errores  INTEGER NOT NULL,
-  PRIMARY KEY (usuario, tecla));
+  PRIMARY KEY (usuario, tecla)) WITHOUT ROWID;
 CREATE TABLE IF NOT EXISTS confusiones (
   usuario  INTEGER NOT NULL REFERENCES claves(id) ON DELETE CASCADE,
   esperada INTEGER NOT NULL,
   pulsada  INTEGER NOT NULL,  -- the character typed instead
   veces    INTEGER NOT NULL,
-  PRIMARY KEY (usuario, esperada, pulsada)))";
+  PRIMARY KEY (usuario, esperada, pulsada)) WITHOUT ROWID)";
 
 // The history of attempts. Only files with the mark get it: an unmarked file is known by its two
 // tables alone, so it keeps them and no more.
@@ -197,6 +199,7 @@ void ProfileStore::desconectar() {
     preparadas_.clear();
     ++generacion_;
     conintentos_ = false;
+    conteclas_ = false;
     sqlite3_close_v2(db_);
     db_ = nullptr;
     abierta_.reset();
@@ -263,6 +266,7 @@ void ProfileStore::abrirycomprobar() {
     crearesquema();
     // Asked once: after crearesquema a marked file has the history, and nothing takes it away.
     conintentos_ = hayintentos();
+    conteclas_ = hayteclas();
 }
 
 void ProfileStore::abrir(int modo) {
@@ -617,7 +621,7 @@ void ProfileStore::fundirteclas(const CuentaTeclas& cuenta) {
 void ProfileStore::escribirteclas(const CuentaTeclas& cuenta, const char* sqltecla, const char* sqlpar) {
     const std::int64_t usuario = claveabierta();
     if (cuenta.vacia()) return;
-    if (!hayteclas()) {
+    if (!conteclas_ && !hayteclas()) {
         // A file from before files were marked is known by its two tables alone, so it keeps no figures.
         Sentencia marca(*this, "PRAGMA application_id");
         if (!marca.fila() || marca.columnaentero(0) != marcaperfiles) return;
@@ -647,7 +651,7 @@ void ProfileStore::escribirteclas(const CuentaTeclas& cuenta, const char* sqltec
 CuentaTeclas ProfileStore::leerteclas() {
     const std::int64_t usuario = claveabierta();
     CuentaTeclas cuenta;
-    if (!hayteclas()) return cuenta;
+    if (!conteclas_ && !hayteclas()) return cuenta;
     Sentencia tecla(*this, "SELECT tecla, intentos, errores FROM teclas WHERE usuario = ?1");
     tecla.entero(1, usuario);
     while (tecla.fila())

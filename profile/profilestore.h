@@ -140,4 +140,7 @@ class ProfileStore {
     std::unordered_map<std::string, sqlite3_stmt*> preparadas_;
     std::uint64_t generacion_ = 0;
     bool conintentos_ = false;  // the file has the history; asked once per connection
+    // The figures' tables were there when the connection opened; until then they are asked for at
+    // each use, since a table made in a transaction that rolls back is gone again.
+    bool conteclas_ = false;
 };

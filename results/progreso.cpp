@@ -65,3 +65,26 @@ Progreso progreso(const std::vector<Intento>& intentos, std::optional<std::int32
     cerrardia();
     return p;
 }
+
+std::vector<PuntoProgreso> puntosadibujar(const std::vector<PuntoProgreso>& puntos,
+                                          double PuntoProgreso::*cifra, int columnas) {
+    if (columnas < 1 || puntos.size() <= 2 * std::size_t(columnas)) return puntos;
+    const std::int64_t desde = puntos.front().instante;
+    const double ancho = double(puntos.back().instante - desde + 1) / columnas;
+    std::vector<PuntoProgreso> elegidos;
+    elegidos.reserve(2 * std::size_t(columnas));
+    std::size_t i = 0;
+    while (i < puntos.size()) {
+        const auto columna = std::int64_t(double(puntos[i].instante - desde) / ancho);
+        std::size_t menor = i, mayor = i, j = i;
+        for (; j < puntos.size() && std::int64_t(double(puntos[j].instante - desde) / ancho) == columna;
+             ++j) {
+            if (puntos[j].*cifra < puntos[menor].*cifra) menor = j;
+            if (puntos[j].*cifra > puntos[mayor].*cifra) mayor = j;
+        }
+        elegidos.push_back(puntos[std::min(menor, mayor)]);
+        if (menor != mayor) elegidos.push_back(puntos[std::max(menor, mayor)]);
+        i = j;
+    }
+    return elegidos;
+}

@@ -28,3 +28,9 @@ constexpr int anchomovil = 5;          // attempts in the rolling mean
 // lesson 0 is the loaded text files.
 Progreso progreso(const std::vector<Intento>& intentos, std::optional<std::int32_t> leccion,
                   const RelojPared& reloj);
+
+// What a chart `columnas` pixels wide needs to draw one figure of `puntos` (oldest first): in each
+// column only the lowest and the highest point, in their order, which draw the same picture; a
+// series that already fits comes back whole.
+std::vector<PuntoProgreso> puntosadibujar(const std::vector<PuntoProgreso>& puntos,
+                                          double PuntoProgreso::*cifra, int columnas);

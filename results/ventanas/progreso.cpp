@@ -1,5 +1,6 @@
 #include "results/ventanas/progreso.h"
 
+#include <QApplication>
 #include <QChart>
 #include <QChartView>
 #include <QComboBox>
@@ -10,6 +11,7 @@
 #include <QHBoxLayout>
 #include <QLineSeries>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
 #include <QValueAxis>
 #include <algorithm>
@@ -29,7 +31,9 @@ qreal milisegundos(std::int64_t instante) {
     return qreal(instante) * 1000.0;
 }
 
-void poner(QXYSeries* serie, const std::vector<PuntoProgreso>& puntos, double PuntoProgreso::*cifra) {
+void poner(QXYSeries* serie, const std::vector<PuntoProgreso>& todos, double PuntoProgreso::*cifra,
+           int columnas) {
+    const std::vector<PuntoProgreso> puntos = puntosadibujar(todos, cifra, columnas);
     QList<QPointF> lista;
     lista.reserve(qsizetype(puntos.size()));
     for (const auto& p : puntos) lista.append({milisegundos(p.instante), p.*cifra});
@@ -39,7 +43,9 @@ void poner(QXYSeries* serie, const std::vector<PuntoProgreso>& puntos, double Pu
 QLineSeries* linea(const char* nombre, const QColor& color, Qt::PenStyle estilo = Qt::SolidLine) {
     auto* serie = new QLineSeries;
     serie->setName(QString::fromUtf8(nombre));
-    serie->setPen(QPen(color, 2, estilo));
+    // A one-pixel pen takes Qt's fast path: a wider one is stroked as a shape, which on thousands
+    // of attempts cost five times the rest of the window's opening.
+    serie->setPen(QPen(color, 1, estilo));
     return serie;
 }
 
@@ -69,7 +75,7 @@ QValueAxis* eje(const char* titulo, Qt::Alignment lado, QChart* grafico) {
 
 TForm11::TForm11() : QWidget(nullptr, Qt::Tool), perfil_(Form1->almacen, Form1->estado) {
     setWindowTitle(QStringLiteral("Progreso"));
-    resize(760, 520);
+    resize(920, 520);
 
     Leccion = new QComboBox;
     Leccion->addItem(QStringLiteral("Todas las lecciones"));
@@ -82,11 +88,11 @@ TForm11::TForm11() : QWidget(nullptr, Qt::Tool), perfil_(Form1->almacen, Form1->
     grafico = new QChart;
     puntuaciones = puntos("Puntuación", QColor(0, 90, 200));
     pulsaciones = puntos("Pulsaciones/s", QColor(220, 110, 0));
-    // The colour tells score from keys per second, so the legend's names stay short enough to read.
-    diariapuntuacion = linea("Media diaria", QColor(0, 90, 200), Qt::DashLine);
-    diariapulsaciones = linea("Media diaria", QColor(220, 110, 0), Qt::DashLine);
-    movilpuntuacion = linea("Media de 5", QColor(0, 90, 200));
-    movilpulsaciones = linea("Media de 5", QColor(220, 110, 0));
+    // Each name says which figure it follows, so the legend reads without telling colours apart.
+    diariapuntuacion = linea("Media diaria (puntuación)", QColor(0, 90, 200), Qt::DashLine);
+    diariapulsaciones = linea("Media diaria (pulsaciones)", QColor(220, 110, 0), Qt::DashLine);
+    movilpuntuacion = linea("Media de 5 (puntuación)", QColor(0, 90, 200));
+    movilpulsaciones = linea("Media de 5 (pulsaciones)", QColor(220, 110, 0));
     aprobado = linea("Aprobado", QColor(0, 150, 0), Qt::DotLine);
 
     auto* fechas = new QDateTimeAxis;
@@ -106,7 +112,7 @@ TForm11::TForm11() : QWidget(nullptr, Qt::Tool), perfil_(Form1->almacen, Form1->
             s == puntuaciones || s == diariapuntuacion || s == movilpuntuacion || s == aprobado;
         s->attachAxis(izquierda ? ejepuntuacion : ejepulsaciones);
     }
-    grafico->legend()->setAlignment(Qt::AlignBottom);
+    grafico->legend()->setAlignment(Qt::AlignRight);  // one name a line: none is cut short
     grafico->setLocale(QLocale(QLocale::Spanish, QLocale::Spain));
     grafico->setLocalizeNumbers(true);
 
@@ -138,6 +144,7 @@ std::string TForm11::mostrar() {
     if (!leidos.mensaje.empty()) return leidos.mensaje;
     intentos_ = std::move(leidos.estado);
     dibujar();
+    if (!isVisible()) move(QApplication::primaryScreen()->availableGeometry().center() - rect().center());
     show();
     raise();
     return {};
@@ -148,12 +155,14 @@ void TForm11::dibujar() {
     const std::optional<std::int32_t> leccion =
         elegido == 0 ? std::nullopt : std::optional<std::int32_t>(elegido - 1);
     const Progreso p = progreso(intentos_, leccion, relojsistema());
-    poner(puntuaciones, p.intentos, &PuntoProgreso::puntuacion);
-    poner(pulsaciones, p.intentos, &PuntoProgreso::pulsaciones);
-    poner(diariapuntuacion, p.diarias, &PuntoProgreso::puntuacion);
-    poner(diariapulsaciones, p.diarias, &PuntoProgreso::pulsaciones);
-    poner(movilpuntuacion, p.movil, &PuntoProgreso::puntuacion);
-    poner(movilpulsaciones, p.movil, &PuntoProgreso::pulsaciones);
+    // The chart is narrower than its window, and a point every two pixels draws the same picture.
+    const int columnas = width() / 2;
+    poner(puntuaciones, p.intentos, &PuntoProgreso::puntuacion, columnas);
+    poner(pulsaciones, p.intentos, &PuntoProgreso::pulsaciones, columnas);
+    poner(diariapuntuacion, p.diarias, &PuntoProgreso::puntuacion, columnas);
+    poner(diariapulsaciones, p.diarias, &PuntoProgreso::pulsaciones, columnas);
+    poner(movilpuntuacion, p.movil, &PuntoProgreso::puntuacion, columnas);
+    poner(movilpulsaciones, p.movil, &PuntoProgreso::pulsaciones, columnas);
 
     // Whole local days, a day either side, one tick at each midnight while they fit.
     const std::int64_t desde = p.diarias.empty() ? 0 : p.diarias.front().instante - 86400;

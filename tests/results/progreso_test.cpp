@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
+
 #include "tests/comun/relojfijo.h"
 
 namespace {
@@ -117,6 +120,38 @@ TEST(Progreso, losdiaslocalesalestedeGreenwich) {
     // 03:00 UTC on 2 March is still 1 March in New York in winter.
     const Progreso p = progreso({intentoque(4 * hora, 6, 2)}, std::nullopt, reloj);
     EXPECT_EQ(p.diarias, (std::vector<PuntoProgreso>{{1772409600 - dia + 5 * hora, 6, 2}}));
+}
+
+// A chart narrower than its attempts draws from the lowest and highest of each column: the picture
+// (every column's extremes, in time order) is the same, and a series that fits is drawn whole.
+TEST(Progreso, solohacefaltaloquesedibuja) {
+    std::vector<PuntoProgreso> puntos;
+    std::uint32_t semilla = 7;
+    for (std::int64_t n = 0; n < 10000; ++n) {
+        semilla = semilla * 1103515245u + 12345u;
+        puntos.push_back({1772409600 + 60 * n, double(semilla >> 16 & 1023) / 100.0, double(n % 9)});
+    }
+    EXPECT_EQ(puntosadibujar(puntos, &PuntoProgreso::puntuacion, 5000), puntos);
+    const int columnas = 700;
+    const auto elegidos = puntosadibujar(puntos, &PuntoProgreso::puntuacion, columnas);
+    EXPECT_LE(elegidos.size(), 2u * columnas);
+    EXPECT_TRUE(std::is_sorted(elegidos.begin(), elegidos.end(),
+                               [](const auto& a, const auto& b) { return a.instante < b.instante; }));
+    // Every column keeps its lowest and highest score, and only points that were there.
+    const double ancho = double(puntos.back().instante - puntos.front().instante + 1) / columnas;
+    std::map<std::int64_t, std::pair<double, double>> extremos, vistos;
+    for (const auto& p : puntos) {
+        auto [it, nuevo] = extremos.try_emplace(
+            std::int64_t(double(p.instante - puntos.front().instante) / ancho), p.puntuacion, p.puntuacion);
+        it->second = {std::min(it->second.first, p.puntuacion), std::max(it->second.second, p.puntuacion)};
+    }
+    for (const auto& e : elegidos) {
+        EXPECT_NE(std::find(puntos.begin(), puntos.end(), e), puntos.end());
+        auto [it, nuevo] = vistos.try_emplace(
+            std::int64_t(double(e.instante - puntos.front().instante) / ancho), e.puntuacion, e.puntuacion);
+        it->second = {std::min(it->second.first, e.puntuacion), std::max(it->second.second, e.puntuacion)};
+    }
+    EXPECT_EQ(vistos, extremos);
 }
 
 }  // namespace
