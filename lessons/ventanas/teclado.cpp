@@ -2,6 +2,8 @@
 
 #include <QCloseEvent>
 #include <QLabel>
+#include <QPainter>
+#include <QStaticText>
 
 #include "app/textoqt.h"
 #include "app/ventanas/dibujoqt.h"
@@ -9,6 +11,34 @@
 #include "app/ventanas/panel.h"
 #include "app/ventanas/principal.h"
 #include "lessons/ventanas/marca.h"
+
+namespace {
+
+// A key caption: a label whose text is laid out once, not at every paint. The guide marks move
+// over the captions at every keystroke, and a plain label shapes its text again each time.
+class RotuloTecla : public QLabel {
+  public:
+    RotuloTecla(const QString& texto, QWidget* padre) : QLabel(texto, padre) {}
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        if (dispuesto_.text() != text()) {
+            dispuesto_.setText(text());
+            dispuesto_.setTextFormat(Qt::PlainText);
+            dispuesto_.prepare(QTransform(), font());
+        }
+        QPainter pintor(this);
+        pintor.setFont(font());
+        pintor.setPen(palette().color(foregroundRole()));
+        const int arriba = (height() - fontMetrics().height()) / 2;
+        pintor.drawStaticText(0, arriba, dispuesto_);
+    }
+
+  private:
+    QStaticText dispuesto_;
+};
+
+}  // namespace
 
 TForm3::TForm3() : QWidget(nullptr, Qt::Tool) {
     setWindowTitle(QStringLiteral("Teclado virtual"));
@@ -23,7 +53,7 @@ TForm3::TForm3() : QWidget(nullptr, Qt::Tool) {
     fuente.setPointSize(8);
     fuente.setBold(true);
     for (const Rotulo& rotulo : rotulos()) {
-        auto* label = new QLabel(aqt(rotulo.minuscula), this);
+        auto* label = new RotuloTecla(aqt(rotulo.minuscula), this);
         label->setObjectName(QStringLiteral("Label%1").arg(rotulo.etiqueta));
         label->setFont(fuente);
         label->setAttribute(Qt::WA_TranslucentBackground);
