@@ -159,7 +159,7 @@ CopiaLeida leer(sqlite3* db, const std::string& ruta, std::string_view usuario) 
         Consulta fila(
             db,
             "SELECT leccion, inicio, segundos, aciertos, errores, pulsaciones, puntuacion, dificultad "
-            "FROM intentos WHERE usuario = ?1 ORDER BY inicio, rowid");
+            "FROM intentos WHERE usuario = ?1 ORDER BY inicio");
         fila.entero(1, *clave);
         while (fila.fila())
             copia.intentos.push_back({std::int32_t(fila.columnaentero(0)), fila.columnaentero(1),

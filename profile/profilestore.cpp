@@ -63,7 +63,10 @@ CREATE TABLE IF NOT EXISTS confusiones (
   PRIMARY KEY (usuario, esperada, pulsada)) WITHOUT ROWID)";
 
 // The history of attempts. Only files with the mark get it: an unmarked file is known by its two
-// tables alone, so it keeps them and no more.
+// tables alone, so it keeps them and no more. Keyed by all its columns, without rowid: an attempt
+// is one row of one tree, where a table and its index by user and start wrote two pages at every
+// finished exercise; two rows alike in every figure are one attempt. Files made before keep the
+// table and its index, which take the same statements.
 constexpr const char* tablaintentos = R"(CREATE TABLE intentos (
   usuario     INTEGER NOT NULL REFERENCES claves(id) ON DELETE CASCADE,
   leccion     INTEGER NOT NULL,  -- 0: a loaded text file
@@ -73,8 +76,9 @@ constexpr const char* tablaintentos = R"(CREATE TABLE intentos (
   errores     INTEGER NOT NULL,
   pulsaciones REAL NOT NULL,
   puntuacion  REAL NOT NULL,
-  dificultad  INTEGER NOT NULL);
-CREATE INDEX intentos_usuario ON intentos (usuario, inicio))";
+  dificultad  INTEGER NOT NULL,
+  PRIMARY KEY (usuario, inicio, leccion, segundos, aciertos, errores, pulsaciones, puntuacion, dificultad))
+  WITHOUT ROWID)";
 
 std::string tipoinvalido(std::string_view nombre) {
     return "Invalid data type for '" + std::string(nombre) + "'";
@@ -415,7 +419,7 @@ bool ProfileStore::hayintentos() {
 void ProfileStore::anadirintento(const Intento& intento) {
     const std::int64_t usuario = claveabierta();
     if (!conintentos_) return;
-    Sentencia fila(*this, "INSERT INTO intentos VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)");
+    Sentencia fila(*this, "INSERT OR IGNORE INTO intentos VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)");
     ponerintento(fila, usuario, intento);
     fila.fila();
 }
@@ -449,7 +453,7 @@ std::vector<Intento> ProfileStore::leerintentos() {
     if (!conintentos_) return intentos;
     Sentencia fila(*this,
                    "SELECT leccion, inicio, segundos, aciertos, errores, pulsaciones, puntuacion, dificultad "
-                   "FROM intentos WHERE usuario = ?1 ORDER BY inicio, rowid");
+                   "FROM intentos WHERE usuario = ?1 ORDER BY inicio");
     fila.entero(1, usuario);
     while (fila.fila())
         intentos.push_back({std::int32_t(fila.columnaentero(0)), fila.columnaentero(1),

@@ -53,6 +53,37 @@ TEST(Historial, unresultadollevasufila) {
     EXPECT_EQ(e.intentos(), esperados);
 }
 
+// A file whose history was made as a table with an index by user and start takes the same
+// statements as one keyed by its columns alone.
+TEST(Historial, elhistorialconindicedeantessigueservido) {
+    EntornoHistorial e;
+    modificar(
+        e.fichero,
+        "DROP TABLE intentos; CREATE TABLE intentos (usuario INTEGER NOT NULL REFERENCES claves(id) ON "
+        "DELETE CASCADE, leccion INTEGER NOT NULL, inicio INTEGER NOT NULL, segundos INTEGER NOT NULL, "
+        "aciertos INTEGER NOT NULL, errores INTEGER NOT NULL, pulsaciones REAL NOT NULL, puntuacion REAL NOT "
+        "NULL, dificultad INTEGER NOT NULL); CREATE INDEX intentos_usuario ON intentos (usuario, inicio)");
+    e.terminar(90, 120, 7.5f);
+    ASSERT_EQ(e.perfil.guardarresultado(2).estado, Escritura::escrita);
+    e.reloj.instante += 100;
+    e.terminar(60, 50, 6.0f);
+    ASSERT_EQ(e.perfil.guardarintento().estado, Escritura::escrita);
+    const std::vector<Intento> esperados = {{2, ahora - 90, 90, 120, 12, 3.0, 7.5, 2},
+                                            {0, ahora + 100 - 60, 60, 50, 5, 3.0, 6.0, 2}};
+    EXPECT_EQ(e.intentos(), esperados);
+    EXPECT_EQ(consultar(e.fichero, "SELECT count(*) FROM sqlite_master WHERE name = 'intentos_usuario'"),
+              "1");
+}
+
+// Two exercises alike in every figure, down to their start, are one attempt.
+TEST(Historial, dosintentosigualessonuno) {
+    EntornoHistorial e;
+    e.terminar(60, 50, 6.0f);
+    ASSERT_EQ(e.perfil.guardarintento().estado, Escritura::escrita);
+    ASSERT_EQ(e.perfil.guardarintento().estado, Escritura::escrita);
+    EXPECT_EQ(e.intentos().size(), 1u);
+}
+
 TEST(Historial, unficherodetextoguardasufilaysinresultado) {
     EntornoHistorial e;
     e.terminar(60, 50, 6.0f);

@@ -1,5 +1,6 @@
 // Several processes on one profile file: a copy of the program killed while it writes, and two
 // copies writing at the same time.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -52,25 +53,35 @@ std::string perfilnumerado(const CarpetaTemporal& carpeta) {
     }
 }
 
-// The newest history row of lesson n, as "aciertos|puntuacion"; "" when the lesson has none.
-std::string ultimafila(const std::string& fichero, std::int32_t n) {
-    return consultar(fichero, "SELECT aciertos || '|' || puntuacion FROM intentos WHERE leccion = " +
-                                  std::to_string(n) + " ORDER BY rowid DESC LIMIT 1");
+// The history rows of lesson n from its newest second, as "aciertos|puntuacion" joined by commas
+// in figure order; "" when the lesson has none. The history keeps no order of insertion, and
+// several writes may fall in one second.
+std::string ultimasfilas(const std::string& fichero, std::int32_t n) {
+    const std::string leccion = "leccion = " + std::to_string(n);
+    return consultar(fichero,
+                     "SELECT group_concat(fila) FROM (SELECT aciertos || '|' || puntuacion AS fila "
+                     "FROM intentos WHERE " +
+                         leccion +
+                         " AND inicio = (SELECT max(inicio) FROM "
+                         "intentos WHERE " +
+                         leccion + ") ORDER BY aciertos)");
 }
 
-// Every lesson key holds its five values from one write, or none, and the lesson's newest history
-// row is of that same write, or there is no row; so the user's progress holds its values.
+// Every lesson key holds its five values from one write, or none, and a history row of that same
+// write is among the lesson's newest, or there is no row; so the user's progress holds its values.
 void comprobarentero(const std::string& fichero) {
     ASSERT_EQ(consultar(fichero, "PRAGMA integrity_check"), "ok");
     ProfileStore almacen(fichero);
     Transaccion t(almacen, Transaccion::lectura);
     for (std::int32_t n = 1; n <= 20; ++n) {
         if (!almacen.OpenKey(rutaleccion("ana", n), false)) {
-            EXPECT_EQ(ultimafila(fichero, n), "") << n;
+            EXPECT_EQ(ultimasfilas(fichero, n), "") << n;
             continue;
         }
         const std::int32_t i = almacen.ReadInteger("aciertos");
-        EXPECT_EQ(ultimafila(fichero, n), std::to_string(i) + "|" + std::to_string(i) + ".0") << n;
+        EXPECT_THAT("," + ultimasfilas(fichero, n) + ",",
+                    ::testing::HasSubstr("," + std::to_string(i) + "|" + std::to_string(i) + ".0,"))
+            << n;
         EXPECT_EQ(almacen.ReadInteger("errores"), i) << n;
         EXPECT_EQ(almacen.ReadFloat("puntuacion"), double(float(i))) << n;
         EXPECT_EQ(almacen.ReadFloat("pulsaciones"), double(float(i))) << n;
