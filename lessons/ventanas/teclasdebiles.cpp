@@ -2,12 +2,14 @@
 
 #include <QApplication>
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QToolTip>
 
 #include "app/textoqt.h"
 #include "app/ventanas/dibujoqt.h"
+#include "app/ventanas/formularios.h"
 #include "lessons/guiateclas.h"
 
 namespace {
@@ -134,4 +136,8 @@ bool VentanaTeclasDebiles::event(QEvent* evento) {
         return true;
     }
     return QWidget::event(evento);
+}
+
+void VentanaTeclasDebiles::keyPressEvent(QKeyEvent* evento) {
+    entregaralprincipal(*evento);
 }

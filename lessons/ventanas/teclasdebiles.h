@@ -19,6 +19,7 @@ class VentanaTeclasDebiles : public QWidget {
   protected:
     void paintEvent(QPaintEvent* evento) override;
     bool event(QEvent* evento) override;
+    void keyPressEvent(QKeyEvent* evento) override;  // typing goes on in the exercise
 
   private:
     std::vector<TeclaDebil> teclas_;

@@ -96,6 +96,13 @@ TEST_F(TeclasDebiles, eltecladotenidoconleyendaymarca) {
     EXPECT_EQ(QToolTip::text(), QStringLiteral("Tecla «d»: 40 veces, 20 errores (50 %)\n"
                                                "«f» pulsada en lugar de «d»: 20 veces"));
     EXPECT_EQ(vista(*Form3), antes);  // the guide's keyboard is left as it was
+
+    // A key typed while it is in front goes on to the exercise.
+    Form2->mostrarexplicacion(1);
+    Form2->explicacion.Button3Click();
+    QKeyEvent a(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+    QApplication::sendEvent(v, &a);
+    EXPECT_EQ(Form1->estado.aciertos, 1);
 }
 
 TEST_F(TeclasDebiles, lapracticaempiezacomounfichero) {
