@@ -7,7 +7,6 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QToolButton>
-#include <random>
 
 #include "app/textoqt.h"
 #include "app/ventanas/acerca.h"
@@ -15,7 +14,6 @@
 #include "app/ventanas/cuadros.h"
 #include "app/ventanas/formularios.h"
 #include "app/ventanas/panel.h"
-#include "lessons/practicadebil.h"
 #include "lessons/ventanas/dedos.h"
 #include "lessons/ventanas/teclado.h"
 #include "lessons/ventanas/teclasdebiles.h"
@@ -300,8 +298,7 @@ void TForm1::practicateclasdebilesClick() {
         mostrarerror(cifras.mensaje);
         return;
     }
-    AzarSemilla azar(std::random_device{}());
-    auto texto = practicapara(cifras.estado, azar);
+    auto texto = practicapara(cifras.estado, azarpractica);
     if (!texto) {
         if (ofrecerlecciones(textopocosdatos())) elegirleccion(estado, *this, estado.leccion);
         return;

@@ -4,6 +4,7 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <random>
 
 #include "app/formato.h"
 #include "app/mandosprincipal.h"
@@ -12,6 +13,7 @@
 #include "app/ventanas/dialogosformato.h"
 #include "app/ventanas/reproductorqt.h"
 #include "app/ventanas/teclasqt.h"
+#include "lessons/practicadebil.h"
 #include "lessons/puertosmotor.h"
 #include "profile/destinoperfil.h"
 #include "profile/perfil.h"
@@ -93,9 +95,10 @@ class TForm1 : public QMainWindow,
     QMenu *A1, *Ver1, *formatomenu, *Difcultad1, *Estadsticas1, *Sonido1, *Lecciones1, *Juegos1, *Ayuda1;
     QAction *cambiar, *nuevousuario, *CargarFichero1, *Salir1;
     QAction *verteclado, *verestadisticas, *verdedos;
-    QAction* siguientetecla;         // the next-key guide, beyond the original three views
-    QAction* verteclasdebiles;       // the learner's weak keys on the keyboard
-    QAction* practicateclasdebiles;  // the drill made of them, at the end of "Lecciones"
+    QAction* siguientetecla;                           // the next-key guide, beyond the original three views
+    QAction* verteclasdebiles;                         // the learner's weak keys on the keyboard
+    QAction* practicateclasdebiles;                    // the drill made of them, at the end of "Lecciones"
+    AzarSemilla azarpractica{std::random_device{}()};  // the drills' chance; a test sets its seed
     QAction *fpanel, *calorpanel, *colorcorrecta, *colorincorrecta;
     QAction *Fcil1, *Normal1, *Difcil1;
     QAction *Relativaacadaleccin1, *Globales1, *Progreso1;

@@ -107,6 +107,7 @@ TEST_F(TeclasDebiles, eltecladotenidoconleyendaymarca) {
 
 TEST_F(TeclasDebiles, lapracticaempiezacomounfichero) {
     for (const char* k : {"r", "t", "e", "o", "n"}) Form1->destino.cuenta.sumar(std::uint8_t(*k), 50, 10);
+    Form1->azarpractica = AzarSemilla(15);
     Form1->practicateclasdebiles->trigger();
     const std::int32_t largo = Form2->Memo1->longitud();
     EXPECT_GE(largo, std::int32_t(largominimo));
