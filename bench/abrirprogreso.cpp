@@ -1,6 +1,7 @@
 // Opening the "Progreso" window on 10,000 attempts, offscreen: from the menu command (which reads
 // the attempts from a real profile file and works out the chart's figures) to the window painted
-// whole, in CPU time of the process (CLOCK_PROCESS_CPUTIME_ID), for every lesson and for one.
+// whole, in CPU time of the process (CLOCK_PROCESS_CPUTIME_ID), for every lesson and for one;
+// "primera_cpu_ms" is the first opening, which makes the window, on every lesson.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -64,6 +65,12 @@ class Ventanas {
 
 void abrir(benchmark::State& state, int elegido) {
     Ventanas ventanas;
+    // The first opening makes the window.
+    const double primera = cpu_ms();
+    Form1->Progreso1->trigger();
+    QApplication::processEvents();
+    benchmark::DoNotOptimize(Form11->grab());
+    state.counters["primera_cpu_ms"] = cpu_ms() - primera;
     Form11->Leccion->setCurrentIndex(elegido);
     double cpu = 0;
     for (auto _ : state) {

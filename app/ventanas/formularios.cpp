@@ -34,7 +34,6 @@ void crearformularios() {
     Form7 = new TForm7;
     Form10 = new TForm10;
     Form8 = new TForm8;
-    Form11 = new TForm11;
     for (QWidget* ventana : std::initializer_list<QWidget*>{Form1, Form2, Form3, Form4, Form5})
         ventana->show();
     Form6->mostrar();

@@ -22,7 +22,7 @@ extern TForm6* Form6;    // login
 extern TForm7* Form7;    // lesson finished
 extern TForm10* Form10;  // lesson statistics
 extern TForm8* Form8;    // about
-extern TForm11* Form11;  // progress over time
+extern TForm11* Form11;  // progress over time: made when first opened, since few open it
 
 // Creates the windows in start-up order and shows those that stand on screen from the start.
 // Throws what a window's creation throws.

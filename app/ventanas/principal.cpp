@@ -139,6 +139,7 @@ void TForm1::crearmenus() {
     connect(Relativaacadaleccin1, &QAction::triggered, this, [this] { mostrarleccion(0); });
     connect(Globales1, &QAction::triggered, this, [this] { mostrarleccion(estado.leccion); });
     connect(Progreso1, &QAction::triggered, this, [this] {
+        if (!Form11) Form11 = new TForm11;
         const std::string error = Form11->mostrar();
         if (!error.empty()) mostrarerror(error);
     });
