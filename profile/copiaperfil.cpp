@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "app/texto1252.h"
+#include "profile/filasperfil.h"
 #include "profile/profilestore.h"
 #include "profile/rutas.h"
 
@@ -155,32 +156,9 @@ CopiaLeida leer(sqlite3* db, const std::string& ruta, std::string_view usuario) 
             if (const auto n = numerodeleccion(hijos.columnabytes(2)))
                 copia.lecciones.push_back({*n, hijos.columnabytes(1), valoresde(db, hijos.columnaentero(0))});
     }
-    if (haytabla(db, "intentos")) {
-        Consulta fila(
-            db,
-            "SELECT leccion, inicio, segundos, aciertos, errores, pulsaciones, puntuacion, dificultad "
-            "FROM intentos WHERE usuario = ?1 ORDER BY inicio");
-        fila.entero(1, *clave);
-        while (fila.fila())
-            copia.intentos.push_back({std::int32_t(fila.columnaentero(0)), fila.columnaentero(1),
-                                      std::int32_t(fila.columnaentero(2)),
-                                      std::int32_t(fila.columnaentero(3)),
-                                      std::int32_t(fila.columnaentero(4)), fila.columnareal(5),
-                                      fila.columnareal(6), std::int32_t(fila.columnaentero(7))});
-    }
-    if (haytabla(db, "teclas") && haytabla(db, "confusiones")) {
-        Consulta tecla(db, "SELECT tecla, intentos, errores FROM teclas WHERE usuario = ?1");
-        tecla.entero(1, *clave);
-        while (tecla.fila())
-            copia.teclas.sumar(std::uint8_t(tecla.columnaentero(0)), std::uint32_t(tecla.columnaentero(1)),
-                               std::uint32_t(tecla.columnaentero(2)));
-        Consulta par(db, "SELECT esperada, pulsada, veces FROM confusiones WHERE usuario = ?1");
-        par.entero(1, *clave);
-        while (par.fila())
-            copia.teclas.sumarconfusion(std::uint8_t(par.columnaentero(0)),
-                                        std::uint8_t(par.columnaentero(1)),
-                                        std::uint32_t(par.columnaentero(2)));
-    }
+    const auto abrir = [db](const char* sql) { return Consulta(db, sql); };
+    if (haytabla(db, "intentos")) copia.intentos = leerfilasintentos(*clave, abrir);
+    if (haytabla(db, "teclas") && haytabla(db, "confusiones")) copia.teclas = leerfilasteclas(*clave, abrir);
     return leida;
 }
 

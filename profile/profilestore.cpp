@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "app/texto1252.h"
+#include "profile/filasperfil.h"
 
 namespace {
 
@@ -449,18 +450,8 @@ void ProfileStore::ponerintento(Sentencia& fila, std::int64_t usuario, const Int
 
 std::vector<Intento> ProfileStore::leerintentos() {
     const std::int64_t usuario = claveabierta();
-    std::vector<Intento> intentos;
-    if (!conintentos_) return intentos;
-    Sentencia fila(*this,
-                   "SELECT leccion, inicio, segundos, aciertos, errores, pulsaciones, puntuacion, dificultad "
-                   "FROM intentos WHERE usuario = ?1 ORDER BY inicio");
-    fila.entero(1, usuario);
-    while (fila.fila())
-        intentos.push_back({std::int32_t(fila.columnaentero(0)), fila.columnaentero(1),
-                            std::int32_t(fila.columnaentero(2)), std::int32_t(fila.columnaentero(3)),
-                            std::int32_t(fila.columnaentero(4)), fila.columnareal(5), fila.columnareal(6),
-                            std::int32_t(fila.columnaentero(7))});
-    return intentos;
+    if (!conintentos_) return {};
+    return leerfilasintentos(usuario, [this](const char* sql) { return Sentencia(*this, sql); });
 }
 
 // The caller's transaction holds one snapshot for finding the user and for SQLite's backup, which
@@ -654,17 +645,6 @@ void ProfileStore::escribirteclas(const CuentaTeclas& cuenta, const char* sqltec
 
 CuentaTeclas ProfileStore::leerteclas() {
     const std::int64_t usuario = claveabierta();
-    CuentaTeclas cuenta;
-    if (!conteclas_ && !hayteclas()) return cuenta;
-    Sentencia tecla(*this, "SELECT tecla, intentos, errores FROM teclas WHERE usuario = ?1");
-    tecla.entero(1, usuario);
-    while (tecla.fila())
-        cuenta.sumar(std::uint8_t(tecla.columnaentero(0)), std::uint32_t(tecla.columnaentero(1)),
-                     std::uint32_t(tecla.columnaentero(2)));
-    Sentencia par(*this, "SELECT esperada, pulsada, veces FROM confusiones WHERE usuario = ?1");
-    par.entero(1, usuario);
-    while (par.fila())
-        cuenta.sumarconfusion(std::uint8_t(par.columnaentero(0)), std::uint8_t(par.columnaentero(1)),
-                              std::uint32_t(par.columnaentero(2)));
-    return cuenta;
+    if (!conteclas_ && !hayteclas()) return {};
+    return leerfilasteclas(usuario, [this](const char* sql) { return Sentencia(*this, sql); });
 }
