@@ -3,16 +3,16 @@
 // whole, in CPU time of the process (CLOCK_PROCESS_CPUTIME_ID), for every lesson and for one;
 // "primera_cpu_ms" is the first opening, which makes the window, on every lesson.
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QPixmap>
-#include <ctime>
 
 #include "app/ventanas/formularios.h"
 #include "app/ventanas/principal.h"
+#include "bench/comun/aplicacionqt.h"
+#include "bench/comun/cpu.h"
 #include "profile/rutas.h"
 #include "profile/ventanas/inicio.h"
 #include "results/ventanas/progreso.h"
@@ -21,28 +21,11 @@
 
 namespace {
 
-QApplication& aplicacion() {
-    static int argc = 1;
-    static char nombre[] = "bench_abrirprogreso";
-    static char* argv[] = {nombre, nullptr};
-    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    // Left to the end of the process: destroyed among the exit handlers, it crashes in Qt's own
-    // teardown of its input devices once a chart has been shown.
-    static QApplication* app = new QApplication(argc, argv);
-    return *app;
-}
-
-double cpu_ms() {
-    timespec t{};
-    ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
-}
-
 // Ana signed in with 10,000 attempts over 200 days, fifty a day, every lesson in turn.
 class Ventanas {
   public:
     Ventanas() {
-        aplicacion();
+        aplicacionqt();
         setenv("XDG_DATA_HOME", carpeta_.ruta().c_str(), 1);
         crearformularios();
         Perfil perfil(Form1->almacen, Form1->estado);

@@ -5,19 +5,13 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <ctime>
 #include <string>
 
+#include "bench/comun/cpu.h"
 #include "tests/comun/relojfijo.h"
 #include "tests/profile/entornoperfil.h"
 
 namespace {
-
-double cpu_ms() {
-    timespec t{};
-    ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
-}
 
 // Ana signed in on a file of her own holding her twenty lessons; each store comes a minute after the
 // one before, as a learner's would, with figures of its own (a store of the same figures again would

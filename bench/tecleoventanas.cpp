@@ -4,7 +4,6 @@
 // Beside it, the same recolour done the naive way: a QTextEdit holding the text as one paragraph.
 
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -17,20 +16,11 @@
 #include "app/ventanas/formularios.h"
 #include "app/ventanas/panel.h"
 #include "app/ventanas/principal.h"
+#include "bench/comun/aplicacionqt.h"
 #include "lessons/catalogo.h"
 #include "profile/ventanas/inicio.h"
 
 namespace {
-
-QApplication& aplicacion() {
-    static int argc = 1;
-    static char nombre[] = "bench_tecleoventanas";
-    static char* argv[] = {nombre, nullptr};
-    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    // Never destroyed: at exit Qt's own globals go first, and a static application would then crash.
-    static QApplication* app = new QApplication(argc, argv);
-    return *app;
-}
 
 // Lesson 19's prose in 21 lines of 499 characters, the longest a line is read: loaded, each line
 // ends in a space, 10,500 characters in all.
@@ -73,7 +63,7 @@ int teclaqt(QChar caracter) {
 class Ventanas {
   public:
     Ventanas() {
-        aplicacion();
+        aplicacionqt();
         carpeta_ = std::filesystem::temp_directory_path() / "teclario-bench-ventanas";
         std::filesystem::create_directories(carpeta_);
         setenv("XDG_DATA_HOME", carpeta_.c_str(), 1);
@@ -165,7 +155,7 @@ void BM_recoloreomemo1(benchmark::State& estado) {
 }
 
 void BM_recoloreoqtexteditunparrafo(benchmark::State& estado) {
-    aplicacion();
+    aplicacionqt();
     QTextEdit edicion;
     edicion.resize(1000, 300);
     edicion.setReadOnly(true);
