@@ -11,6 +11,8 @@
 #include <functional>
 
 #include "app/ventanas/formularios.h"
+#include "app/ventanas/memoejercicio.h"
+#include "app/ventanas/panel.h"
 #include "comun/carpetatemporal.h"
 #include "ventanas/contestardialogo.h"
 
@@ -55,6 +57,12 @@ class EntornoVentanas : public testing::Test {
             },
             accion);
         return visto;
+    }
+
+    // A lesson-like exercise put in place through a text file, so no sign-in is needed.
+    void empezar(const std::string& texto) {
+        Form2->cargarfichero(carpeta.escribir("ejercicio.txt", texto));
+        ASSERT_TRUE(Form2->Memo1->isVisible());
     }
 
     CarpetaTemporal carpeta;

@@ -13,14 +13,7 @@
 
 namespace {
 
-// The next-key guide on the real windows: an exercise loaded from a file, so no sign-in is needed.
-class SiguienteTecla : public EntornoVentanas {
-  protected:
-    void empezar(const std::string& texto) {
-        Form2->cargarfichero(carpeta.escribir("ejercicio.txt", texto));
-        ASSERT_TRUE(Form2->Memo1->isVisible());
-    }
-};
+using SiguienteTecla = EntornoVentanas;
 
 // A physical key on the main window, as X11 reports it.
 void tecla(QEvent::Type tipo, int codigoxkb, Qt::Key clave, const char* texto = "") {

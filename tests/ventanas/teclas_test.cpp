@@ -15,14 +15,7 @@
 
 namespace {
 
-// A lesson-like exercise put in place through a text file, so no sign-in is needed.
-class Teclas : public EntornoVentanas {
-  protected:
-    void empezar(const std::string& texto) {
-        Form2->cargarfichero(carpeta.escribir("ejercicio.txt", texto));
-        ASSERT_TRUE(Form2->Memo1->isVisible());
-    }
-};
+using Teclas = EntornoVentanas;
 
 TEST_F(Teclas, unateclaenlaventanadeestadisticasseoyeysejuzgaunavez) {
     empezar("ab");
