@@ -2,6 +2,7 @@
 
 #include "app/texto1252.h"
 #include "lessons/catalogo.h"
+#include "lessons/practicadebil.h"
 
 void elegirleccion(SessionState& estado, CursoPrincipal& curso, std::int32_t n) {
     curso.dejarejercicio();
@@ -18,6 +19,15 @@ void leccionsiguiente(SessionState& estado, CursoPrincipal& curso) {
 void leccionanterior(SessionState& estado, CursoPrincipal& curso) {
     if (estado.leccion <= 1) return;
     elegirleccion(estado, curso, estado.leccion - 1);
+}
+
+void practicarteclasdebiles(SessionState& estado, CursoPrincipal& curso, const CuentaTeclas& cifras,
+                            Azar& azar) {
+    if (auto texto = practicapara(cifras, azar)) {
+        curso.iniciarpractica(std::move(*texto));
+        return;
+    }
+    if (curso.ofrecerlecciones(textopocosdatos())) elegirleccion(estado, curso, estado.leccion);
 }
 
 void elegirdificultad(SessionState& estado, MenuPreferencias& menu, DestinoPreferencias& preferencias,

@@ -5,6 +5,8 @@
 
 #include "app/preferencias.h"
 #include "app/sessionstate.h"
+#include "game/azar.h"
+#include "lessons/cuentateclas.h"
 #include "profile/perfil.h"
 
 // The main window's commands that decide something: lessons, difficulty and the three view
@@ -17,6 +19,9 @@ class CursoPrincipal {
     virtual void mostrarexplicacion(std::int32_t leccion) = 0;
     virtual void darfocoejercicio() = 0;
     virtual void dejarejercicio() = 0;  // the exercise under way is left: its per-key figures are kept
+    virtual void iniciarpractica(std::string texto) = 0;  // a drill, started as a text file is
+    // A plain message (Windows-1252) that offers the lessons instead: true when the learner takes them.
+    virtual bool ofrecerlecciones(const std::string& mensaje) = 0;
 };
 
 // "Lección N", "Avanza una lección" and "Retrocede una lección". None changes the difficulty or
@@ -24,6 +29,11 @@ class CursoPrincipal {
 void elegirleccion(SessionState& estado, CursoPrincipal& curso, std::int32_t n);
 void leccionsiguiente(SessionState& estado, CursoPrincipal& curso);
 void leccionanterior(SessionState& estado, CursoPrincipal& curso);
+
+// "Práctica de teclas débiles": the drill made from the learner's figures; with too little data,
+// the plain message, and the current lesson when the learner takes it.
+void practicarteclasdebiles(SessionState& estado, CursoPrincipal& curso, const CuentaTeclas& cifras,
+                            Azar& azar);
 
 // The difficulty items: the chosen one is checked, the others cleared, and the choice stored.
 void elegirdificultad(SessionState& estado, MenuPreferencias& menu, DestinoPreferencias& preferencias,

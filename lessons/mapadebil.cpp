@@ -70,6 +70,11 @@ const std::array<std::string, numbandas>& leyendabandas() {
     return leyenda;
 }
 
+const std::string& leyendapeores() {
+    static const std::string leyenda = a1252("Marco grueso y punto: las cinco teclas más débiles");
+    return leyenda;
+}
+
 Banda bandade(std::uint32_t intentos, std::uint32_t errores) {
     if (intentos == 0) return Banda::sindatos;
     const double tasa = double(errores) / intentos;

@@ -17,6 +17,8 @@ constexpr std::size_t numbandas = 6;
 
 // The legend of each band (Windows-1252), sindatos first.
 const std::array<std::string, numbandas>& leyendabandas();
+// The legend of the mark on the weakest keys (Windows-1252).
+const std::string& leyendapeores();
 
 struct TeclaDebil {
     std::uint8_t vk = 0;

@@ -299,12 +299,15 @@ void TForm1::practicateclasdebilesClick() {
         mostrarerror(cifras.mensaje);
         return;
     }
-    auto texto = practicapara(cifras.estado, azarpractica);
-    if (!texto) {
-        if (ofrecerlecciones(textopocosdatos())) elegirleccion(estado, *this, estado.leccion);
-        return;
-    }
-    Form2->iniciarpractica(std::move(*texto));
+    practicarteclasdebiles(estado, *this, cifras.estado, azarpractica);
+}
+
+void TForm1::iniciarpractica(std::string texto) {
+    Form2->iniciarpractica(std::move(texto));
+}
+
+bool TForm1::ofrecerlecciones(const std::string& mensaje) {
+    return ::ofrecerlecciones(mensaje);
 }
 
 void TForm1::marcar(MandoSonido mando, bool marcado) {

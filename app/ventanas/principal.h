@@ -82,6 +82,8 @@ class TForm1 : public QMainWindow,
     void mostrarexplicacion(std::int32_t leccion) override;
     void darfocoejercicio() override;
     void dejarejercicio() override;
+    void iniciarpractica(std::string texto) override;
+    bool ofrecerlecciones(const std::string& mensaje) override;
 
     // Conmutador: the "&Ver" items and their windows.
     bool marcada(VistaConmutable vista) const override;

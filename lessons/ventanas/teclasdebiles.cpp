@@ -22,10 +22,6 @@ QRect rectangulo(const Rectangulo& r) {
     return QRect(r.left, r.top, r.right - r.left, r.bottom - r.top);
 }
 
-QString textopeores() {
-    return QStringLiteral("Marco grueso y punto: las cinco teclas más débiles");
-}
-
 }  // namespace
 
 QColor VentanaTeclasDebiles::colorde(Banda banda) {
@@ -117,7 +113,7 @@ void VentanaTeclasDebiles::paintEvent(QPaintEvent*) {
     pintor.drawRoundedRect(QRectF(margen + 1.5, y + 1.5, 11, 11), 2, 2);
     pintor.setPen(Qt::black);
     pintor.drawText(QRect(margen + 20, y, width() - 2 * margen - 20, 14), Qt::AlignVCenter | Qt::AlignLeft,
-                    textopeores());
+                    aqt(leyendapeores()));
 }
 
 bool VentanaTeclasDebiles::event(QEvent* evento) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/texto1252.h"
+#include "lessons/practicadebil.h"
 
 namespace {
 
@@ -17,6 +18,13 @@ struct CursoAnotado : CursoPrincipal {
     }
     void darfocoejercicio() override { ++focos; }
     void dejarejercicio() override { ++dejados; }
+    std::vector<std::string> practicas, ofrecidos;
+    bool tomalecciones = false;
+    void iniciarpractica(std::string texto) override { practicas.push_back(std::move(texto)); }
+    bool ofrecerlecciones(const std::string& mensaje) override {
+        ofrecidos.push_back(mensaje);
+        return tomalecciones;
+    }
 };
 
 TEST(MandosPrincipal, leccionsiguienteyanterior) {
@@ -51,6 +59,45 @@ TEST(MandosPrincipal, leccionsiguienteyanterior) {
         }
         EXPECT_EQ(estado.dificultad, 3) << c.nombre;
         EXPECT_TRUE(estado.modojuego) << c.nombre;  // lesson commands do not leave the game
+    }
+}
+
+// Enough figures give a drill; too few give the plain message, and the current lesson only when
+// the learner takes it.
+TEST(MandosPrincipal, practicadeteclasdebiles) {
+    CuentaTeclas bastantes, pocas;
+    for (char k : std::string("rteon")) bastantes.sumar(static_cast<unsigned char>(k), 50, 10);
+    pocas.sumar('r', 50, 10);
+    struct Caso {
+        const char* nombre;
+        const CuentaTeclas& cifras;
+        bool tomalecciones;
+        std::size_t practicas, ofrecidos;
+        std::vector<std::int32_t> explicaciones;
+    };
+    const Caso casos[] = {
+        {"a drill", bastantes, true, 1, 0, {}},
+        {"too few, lessons taken", pocas, true, 0, 1, {7}},
+        {"too few, closed", pocas, false, 0, 1, {}},
+    };
+    for (const Caso& c : casos) {
+        SessionState estado;
+        estado.leccion = 7;
+        CursoAnotado curso;
+        curso.tomalecciones = c.tomalecciones;
+        AzarSemilla azar(15);
+        practicarteclasdebiles(estado, curso, c.cifras, azar);
+        ASSERT_EQ(curso.practicas.size(), c.practicas) << c.nombre;
+        if (c.practicas) {
+            EXPECT_GE(curso.practicas[0].size(), largominimo) << c.nombre;
+            EXPECT_LE(curso.practicas[0].size(), largomaximo) << c.nombre;
+        }
+        ASSERT_EQ(curso.ofrecidos.size(), c.ofrecidos) << c.nombre;
+        if (c.ofrecidos) {
+            EXPECT_EQ(curso.ofrecidos[0], textopocosdatos()) << c.nombre;
+        }
+        EXPECT_EQ(curso.explicaciones, c.explicaciones) << c.nombre;
+        EXPECT_EQ(estado.leccion, 7) << c.nombre;
     }
 }
 
