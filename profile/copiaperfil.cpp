@@ -157,7 +157,11 @@ CopiaLeida leer(sqlite3* db, const std::string& ruta, std::string_view usuario) 
                 copia.lecciones.push_back({*n, hijos.columnabytes(1), valoresde(db, hijos.columnaentero(0))});
     }
     const auto abrir = [db](const char* sql) { return Consulta(db, sql); };
-    if (haytabla(db, "intentos")) copia.intentos = leerfilasintentos(*clave, abrir);
+    if (haytabla(db, "intentos")) {
+        copia.intentos =
+            leerfilasintentos(*clave, abrir, haycifrasenintentos(abrir) ? &copia.cifras : nullptr);
+    }
+    copia.cifras.resize(copia.intentos.size());
     if (haytabla(db, "teclas") && haytabla(db, "confusiones")) copia.teclas = leerfilasteclas(*clave, abrir);
     return leida;
 }

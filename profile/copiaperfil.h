@@ -27,7 +27,8 @@ struct CopiaPerfil {
     std::vector<ValorGuardado> valores;      // the user key's own: preferences and overall figures
     std::vector<LeccionGuardada> lecciones;  // each lesson's last result
     std::vector<Intento> intentos;
-    CuentaTeclas teclas;
+    std::vector<std::string> cifras;  // each attempt's packed per-key figures, "" for none
+    CuentaTeclas teclas;              // the figures kept beside the attempts
 };
 
 enum class Lectura { leida, ajena, danada, deotro, fallida };

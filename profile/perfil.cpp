@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "app/texto1252.h"
+#include "lessons/paquetecuenta.h"
 #include "profile/clave.h"
 #include "profile/copiaperfil.h"
 #include "profile/rutas.h"
@@ -276,8 +277,11 @@ Intento Perfil::intento(std::int32_t leccion) const {
 // leave a user key without a password, which would block that name for good.
 Resultado<Escritura> Perfil::guardarresultado(std::int32_t n) {
     const auto r = escribirenusuario([this, n] {
-        if (cuenta_) almacen_.sumarteclas(*cuenta_);
-        almacen_.anadirintento(intento(n));
+        // The figures ride in the attempt's row; only when no row is added do they go to the tables.
+        const bool concifras = cuenta_ && !cuenta_->vacia();
+        if (!almacen_.anadirintento(intento(n), concifras ? empaquetar(*cuenta_) : std::string()) &&
+            concifras)
+            almacen_.sumarteclas(*cuenta_);
         almacen_.OpenKey(rutaleccion(estado_.usuario, n), true);
         almacen_.WriteFloat("puntuacion", estado_.puntuacion);
         almacen_.WriteFloat("pulsaciones", estado_.pulsaciones);
@@ -327,7 +331,8 @@ Resultado<Restauracion> Perfil::restaurarcopia(const std::string& ruta, MenuPref
         almacen_.OpenKey(rutausuario(estado_.usuario), false);
         if (ganacopia(ultimo(copia.intentos, std::nullopt), ultimo(antes, std::nullopt)))
             escribirvalores(almacen_, copia.valores);
-        for (const auto& i : copia.intentos) anadidos += almacen_.fundirintento(i) ? 1 : 0;
+        for (std::size_t k = 0; k < copia.intentos.size(); ++k)
+            anadidos += almacen_.fundirintento(copia.intentos[k], copia.cifras[k]) ? 1 : 0;
         almacen_.fundirteclas(copia.teclas);
         l = leervalores(almacen_, estado_);
         almacen_.CloseKey();

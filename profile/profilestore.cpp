@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "app/texto1252.h"
+#include "lessons/paquetecuenta.h"
 #include "profile/filasperfil.h"
 
 namespace {
@@ -67,7 +68,8 @@ CREATE TABLE IF NOT EXISTS confusiones (
 // tables alone, so it keeps them and no more. Keyed by all its columns, without rowid: an attempt
 // is one row of one tree, where a table and its index by user and start wrote two pages at every
 // finished exercise; two rows alike in every figure are one attempt. Files made before keep the
-// table and its index, which take the same statements.
+// table and its index, which take the same statements. `cifras` holds the exercise's per-key
+// figures, packed: in the attempt's own row they cost no page of their own.
 constexpr const char* tablaintentos = R"(CREATE TABLE intentos (
   usuario     INTEGER NOT NULL REFERENCES claves(id) ON DELETE CASCADE,
   leccion     INTEGER NOT NULL,  -- 0: a loaded text file
@@ -78,8 +80,14 @@ constexpr const char* tablaintentos = R"(CREATE TABLE intentos (
   pulsaciones REAL NOT NULL,
   puntuacion  REAL NOT NULL,
   dificultad  INTEGER NOT NULL,
+  cifras      BLOB,
   PRIMARY KEY (usuario, inicio, leccion, segundos, aciertos, errores, pulsaciones, puntuacion, dificultad))
   WITHOUT ROWID)";
+// Histories made before the attempts carried their figures gain the column, empty in their rows.
+constexpr const char* columnacifras = "ALTER TABLE intentos ADD COLUMN cifras BLOB";
+constexpr const char* insertarintento =
+    "INSERT OR IGNORE INTO intentos (usuario, leccion, inicio, segundos, aciertos, errores, pulsaciones, "
+    "puntuacion, dificultad, cifras) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10)";
 
 std::string tipoinvalido(std::string_view nombre) {
     return "Invalid data type for '" + std::string(nombre) + "'";
@@ -159,6 +167,12 @@ class ProfileStore::Sentencia {
     }
     void entero(int i, std::int64_t v) { sqlite3_bind_int64(st_, i, v); }
     void real(int i, double v) { sqlite3_bind_double(st_, i, v); }
+    void bytesonulo(int i, std::string_view b) {
+        if (b.empty())
+            sqlite3_bind_null(st_, i);
+        else
+            bytes(i, b);
+    }
     void enteroonulo(int i, std::optional<std::int64_t> v) {
         v ? sqlite3_bind_int64(st_, i, *v) : sqlite3_bind_null(st_, i);
     }
@@ -335,7 +349,11 @@ void ProfileStore::crearesquema() {
         Sentencia marca(*this, "PRAGMA application_id");
         return marca.fila() && marca.columnaentero(0) == marcaperfiles && !hayintentos();
     };
-    if (!vacio() && !sinhistoria()) return;
+    const auto sincifras = [this] {
+        return hayintentos() &&
+               !haycifrasenintentos([this](const char* sql) { return Sentencia(*this, sql); });
+    };
+    if (!vacio() && !sinhistoria() && !sincifras()) return;
     ejecutar("BEGIN IMMEDIATE");
     if (vacio()) {
         ejecutar(tablaclaves);
@@ -344,6 +362,7 @@ void ProfileStore::crearesquema() {
         ejecutar(("PRAGMA application_id = " + std::to_string(marcaperfiles)).c_str());
     }
     if (sinhistoria()) ejecutar(tablaintentos);
+    if (sincifras()) ejecutar(columnacifras);
     ejecutar("COMMIT");
 }
 
@@ -417,26 +436,30 @@ bool ProfileStore::hayintentos() {
     return tabla.fila() && tabla.columnaentero(0) != 0;
 }
 
-void ProfileStore::anadirintento(const Intento& intento) {
-    const std::int64_t usuario = claveabierta();
-    if (!conintentos_) return;
-    Sentencia fila(*this, "INSERT OR IGNORE INTO intentos VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)");
-    ponerintento(fila, usuario, intento);
-    fila.fila();
-}
-
-bool ProfileStore::fundirintento(const Intento& intento) {
+bool ProfileStore::anadirintento(const Intento& intento, std::string_view cifras) {
     const std::int64_t usuario = claveabierta();
     if (!conintentos_) return false;
-    Sentencia fila(*this,
-                   "INSERT INTO intentos SELECT ?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9 WHERE NOT EXISTS "
-                   "(SELECT 1 FROM intentos WHERE usuario = ?1 AND inicio = ?3 AND leccion = ?2)");
-    ponerintento(fila, usuario, intento);
+    Sentencia fila(*this, insertarintento);
+    ponerintento(fila, usuario, intento, cifras);
     fila.fila();
     return sqlite3_changes(db_) > 0;
 }
 
-void ProfileStore::ponerintento(Sentencia& fila, std::int64_t usuario, const Intento& intento) {
+bool ProfileStore::fundirintento(const Intento& intento, std::string_view cifras) {
+    const std::int64_t usuario = claveabierta();
+    if (!conintentos_) return false;
+    Sentencia fila(
+        *this,
+        "INSERT INTO intentos (usuario, leccion, inicio, segundos, aciertos, errores, pulsaciones, "
+        "puntuacion, dificultad, cifras) SELECT ?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10 WHERE NOT "
+        "EXISTS (SELECT 1 FROM intentos WHERE usuario = ?1 AND inicio = ?3 AND leccion = ?2)");
+    ponerintento(fila, usuario, intento, cifras);
+    fila.fila();
+    return sqlite3_changes(db_) > 0;
+}
+
+void ProfileStore::ponerintento(Sentencia& fila, std::int64_t usuario, const Intento& intento,
+                                std::string_view cifras) {
     fila.entero(1, usuario);
     fila.entero(2, intento.leccion);
     fila.entero(3, intento.inicio);
@@ -446,6 +469,7 @@ void ProfileStore::ponerintento(Sentencia& fila, std::int64_t usuario, const Int
     fila.real(7, intento.pulsaciones);
     fila.real(8, intento.puntuacion);
     fila.entero(9, intento.dificultad);
+    fila.bytesonulo(10, cifras);
 }
 
 std::vector<Intento> ProfileStore::leerintentos() {
@@ -645,6 +669,13 @@ void ProfileStore::escribirteclas(const CuentaTeclas& cuenta, const char* sqltec
 
 CuentaTeclas ProfileStore::leerteclas() {
     const std::int64_t usuario = claveabierta();
-    if (!conteclas_ && !hayteclas()) return {};
-    return leerfilasteclas(usuario, [this](const char* sql) { return Sentencia(*this, sql); });
+    const auto abrir = [this](const char* sql) { return Sentencia(*this, sql); };
+    CuentaTeclas cuenta;
+    if (conteclas_ || hayteclas()) cuenta = leerfilasteclas(usuario, abrir);
+    if (conintentos_) {
+        Sentencia fila(*this, "SELECT cifras FROM intentos WHERE usuario = ?1 AND cifras IS NOT NULL");
+        fila.entero(1, usuario);
+        while (fila.fila()) sumarpaquete(cuenta, fila.columnabytes(0));
+    }
+    return cuenta;
 }

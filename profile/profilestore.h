@@ -50,9 +50,11 @@ class ProfileStore {
 
     // The finished exercises of the open key (a user), in a table of their own beside the tree, made
     // with the others in every marked file. An unmarked file keeps its two tables and no history.
-    void anadirintento(const Intento& intento);
+    // `cifras` are the exercise's per-key figures, packed (empty: none). Says whether the row was
+    // added: an attempt alike in every figure is there already, and a file without history keeps none.
+    bool anadirintento(const Intento& intento, std::string_view cifras = {});
     // Adds the attempt unless one with the same start and lesson is there already; says whether it did.
-    bool fundirintento(const Intento& intento);
+    bool fundirintento(const Intento& intento, std::string_view cifras = {});
     std::vector<Intento> leerintentos();  // oldest start first
     // A consistent copy of the open key's user alone, the keys above it and everything below it, with
     // that user's rows beside the tree, at `destino`: a profile file of its own, private to the user
@@ -102,6 +104,7 @@ class ProfileStore {
     // than the stored ones: the counts only grow, so the larger is the later one, and taking the
     // same figures twice changes nothing.
     void fundirteclas(const CuentaTeclas& cuenta);
+    // What the tables hold and every attempt's own figures, added up.
     CuentaTeclas leerteclas();
 
   private:
@@ -113,7 +116,7 @@ class ProfileStore {
 
     sqlite3* conexion();
     sqlite3_stmt* preparada(const char* sql);
-    void ponerintento(Sentencia& fila, std::int64_t usuario, const Intento& intento);
+    void ponerintento(Sentencia& fila, std::int64_t usuario, const Intento& intento, std::string_view cifras);
     void escribirteclas(const CuentaTeclas& cuenta, const char* sqltecla, const char* sqlpar);
     void conectar();
     void abrirycomprobar();

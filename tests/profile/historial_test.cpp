@@ -53,26 +53,55 @@ TEST(Historial, unresultadollevasufila) {
     EXPECT_EQ(e.intentos(), esperados);
 }
 
-// A file whose history was made as a table with an index by user and start takes the same
-// statements as one keyed by its columns alone.
-TEST(Historial, elhistorialconindicedeantessigueservido) {
-    EntornoHistorial e;
-    modificar(
-        e.fichero,
-        "DROP TABLE intentos; CREATE TABLE intentos (usuario INTEGER NOT NULL REFERENCES claves(id) ON "
-        "DELETE CASCADE, leccion INTEGER NOT NULL, inicio INTEGER NOT NULL, segundos INTEGER NOT NULL, "
-        "aciertos INTEGER NOT NULL, errores INTEGER NOT NULL, pulsaciones REAL NOT NULL, puntuacion REAL NOT "
-        "NULL, dificultad INTEGER NOT NULL); CREATE INDEX intentos_usuario ON intentos (usuario, inicio)");
-    e.terminar(90, 120, 7.5f);
-    ASSERT_EQ(e.perfil.guardarresultado(2).estado, Escritura::escrita);
-    e.reloj.instante += 100;
-    e.terminar(60, 50, 6.0f);
-    ASSERT_EQ(e.perfil.guardarintento().estado, Escritura::escrita);
-    const std::vector<Intento> esperados = {{2, ahora - 90, 90, 120, 12, 3.0, 7.5, 2},
-                                            {0, ahora + 100 - 60, 60, 50, 5, 3.0, 6.0, 2}};
-    EXPECT_EQ(e.intentos(), esperados);
-    EXPECT_EQ(consultar(e.fichero, "SELECT count(*) FROM sqlite_master WHERE name = 'intentos_usuario'"),
-              "1");
+// Histories made before keep working once the program opens them: one made as a table with an
+// index by user and start, and one keyed by its columns but without the attempts' figures. Each
+// gains the column for the figures, and its rows stay.
+TEST(Historial, unhistorialdeantessigueservido) {
+    const std::string columnas =
+        "usuario INTEGER NOT NULL REFERENCES claves(id) ON DELETE CASCADE, leccion INTEGER NOT NULL, inicio "
+        "INTEGER NOT NULL, segundos INTEGER NOT NULL, aciertos INTEGER NOT NULL, errores INTEGER NOT NULL, "
+        "pulsaciones REAL NOT NULL, puntuacion REAL NOT NULL, dificultad INTEGER NOT NULL";
+    const struct {
+        const char* nombre;
+        std::string tabla;
+    } formas[] = {
+        {"table and index", "CREATE TABLE intentos (" + columnas +
+                                "); CREATE INDEX intentos_usuario ON intentos (usuario, inicio)"},
+        {"keyed by its columns",
+         "CREATE TABLE intentos (" + columnas +
+             ", PRIMARY KEY (usuario, inicio, leccion, segundos, aciertos, errores, pulsaciones, puntuacion, "
+             "dificultad)) WITHOUT ROWID"},
+    };
+    for (const auto& f : formas) {
+        EntornoHistorial antes;
+        antes.terminar(30, 40, 2.5f);
+        ASSERT_EQ(antes.perfil.guardarresultado(1).estado, Escritura::escrita) << f.nombre;
+        modificar(antes.fichero,
+                  "CREATE TEMP TABLE viejos AS SELECT * FROM intentos; DROP TABLE intentos; " + f.tabla +
+                      "; INSERT INTO intentos SELECT usuario, leccion, inicio, segundos, aciertos, "
+                      "errores, pulsaciones, puntuacion, dificultad FROM viejos");
+
+        // The program opens the file afresh, as after an update.
+        ProfileStore almacen{antes.fichero};
+        CuentaTeclas cuenta;
+        Perfil perfil{almacen, antes.estado, &cuenta};
+        MenuPrueba menu{perfil, antes.estado};
+        perfil.usarreloj(antes.reloj);
+        ASSERT_EQ(perfil.leerperfil("ana", "clave", menu).mensaje, "") << f.nombre;
+        antes.reloj.instante += 100;
+        antes.terminar(90, 120, 7.5f);
+        cuenta.error('t', 'r');
+        ASSERT_EQ(perfil.guardarresultado(2).estado, Escritura::escrita) << f.nombre;
+        antes.reloj.instante += 100;
+        antes.terminar(60, 50, 6.0f);
+        ASSERT_EQ(perfil.guardarintento().estado, Escritura::escrita) << f.nombre;
+
+        const std::vector<Intento> esperados = {{1, ahora - 30, 30, 40, 4, 3.0, 2.5, 2},
+                                                {2, ahora + 100 - 90, 90, 120, 12, 3.0, 7.5, 2},
+                                                {0, ahora + 200 - 60, 60, 50, 5, 3.0, 6.0, 2}};
+        EXPECT_EQ(perfil.leerintentos().estado, esperados) << f.nombre;
+        EXPECT_EQ(perfil.leerteclas().estado.veces('t', 'r'), 1u) << f.nombre;
+    }
 }
 
 // Two exercises alike in every figure, down to their start, are one attempt.
@@ -82,6 +111,22 @@ TEST(Historial, dosintentosigualessonuno) {
     ASSERT_EQ(e.perfil.guardarintento().estado, Escritura::escrita);
     ASSERT_EQ(e.perfil.guardarintento().estado, Escritura::escrita);
     EXPECT_EQ(e.intentos().size(), 1u);
+}
+
+// The second of two results alike gets no row of its own, so its per-key figures go to the tables
+// beside the attempts: none is lost.
+TEST(Historial, dosresultadosigualescuentanlasteclasdeambos) {
+    EntornoHistorial e;
+    CuentaTeclas cuenta;
+    Perfil perfil{e.almacen, e.estado, &cuenta};
+    perfil.usarreloj(e.reloj);
+    e.terminar(60, 50, 6.0f);
+    for (int vez = 0; vez < 2; ++vez) {
+        cuenta.error('t', 'r');
+        ASSERT_EQ(perfil.guardarresultado(3).estado, Escritura::escrita);
+    }
+    EXPECT_EQ(e.intentos().size(), 1u);
+    EXPECT_EQ(perfil.leerteclas().estado.veces('t', 'r'), 2u);
 }
 
 TEST(Historial, unficherodetextoguardasufilaysinresultado) {
