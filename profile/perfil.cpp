@@ -245,7 +245,17 @@ Resultado<Escritura> Perfil::guardarprogreso() {
 }
 
 Resultado<Escritura> Perfil::guardarintento() {
-    return escribirenusuario([this] { almacen_.anadirintento(intento(0)); });
+    const auto r = escribirenusuario([this] { anadirintento(0); });
+    if (cuenta_ && r.estado == Escritura::escrita) cuenta_->vaciar();
+    return r;
+}
+
+// The figures ride in the attempt's row; only when no row is added do they go to the tables.
+void Perfil::anadirintento(std::int32_t leccion) {
+    const bool concifras = cuenta_ && !cuenta_->vacia();
+    if (!almacen_.anadirintento(intento(leccion), concifras ? empaquetar(*cuenta_) : std::string()) &&
+        concifras)
+        almacen_.sumarteclas(*cuenta_);
 }
 
 Resultado<std::vector<Intento>> Perfil::leerintentos() {
@@ -277,11 +287,7 @@ Intento Perfil::intento(std::int32_t leccion) const {
 // leave a user key without a password, which would block that name for good.
 Resultado<Escritura> Perfil::guardarresultado(std::int32_t n) {
     const auto r = escribirenusuario([this, n] {
-        // The figures ride in the attempt's row; only when no row is added do they go to the tables.
-        const bool concifras = cuenta_ && !cuenta_->vacia();
-        if (!almacen_.anadirintento(intento(n), concifras ? empaquetar(*cuenta_) : std::string()) &&
-            concifras)
-            almacen_.sumarteclas(*cuenta_);
+        anadirintento(n);
         almacen_.OpenKey(rutaleccion(estado_.usuario, n), true);
         almacen_.WriteFloat("puntuacion", estado_.puntuacion);
         almacen_.WriteFloat("pulsaciones", estado_.pulsaciones);

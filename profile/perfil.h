@@ -58,8 +58,8 @@ class Perfil {
     Resultado<Escritura> guardarprogreso();
     // The next-key guide's switch, a value of its own: a profile without it reads as off.
     Resultado<Escritura> guardarsiguientetecla();
-    // A finished exercise of a loaded text file: its row of the history and no lesson result. A
-    // finished lesson's row goes with its result (guardarresultado).
+    // A finished exercise of a loaded text file: its row of the history, with its per-key figures,
+    // and no lesson result. A finished lesson's row goes with its result (guardarresultado).
     Resultado<Escritura> guardarintento();
     // Every finished exercise of the signed-in learner, oldest first; none for nobody signed in.
     Resultado<std::vector<Intento>> leerintentos();
@@ -91,6 +91,7 @@ class Perfil {
     template <class Escribir>
     Resultado<Escritura> escribirenusuario(Escribir&& escribir);
     Intento intento(std::int32_t leccion) const;
+    void anadirintento(std::int32_t leccion);  // inside a writing transaction on the user key
 
     const RelojPared* reloj_ = &relojsistema();
 

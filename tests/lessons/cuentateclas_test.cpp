@@ -123,6 +123,22 @@ TEST(CuentaTeclas, unejercicioabandonadoguardasuscifras) {
     EXPECT_EQ(sumapares(sumadas), 2u);
 }
 
+// A finished text file has no lesson result; its figures go with its row of the history.
+TEST(CuentaTeclas, untextocargadoguardasuscifrasconsuintento) {
+    Banco b;
+    b.motor.contaren(b.destino.cuenta);
+    b.estado.ficherocargado = true;
+    poner(b, "tata");
+    b.teclear("ratax");
+    EXPECT_TRUE(b.destino.cuenta.vacia());
+    Perfil perfil(b.almacen, b.estado);
+    ASSERT_EQ(perfil.leerintentos().estado.size(), 1u);
+    EXPECT_EQ(perfil.leerintentos().estado[0].leccion, 0);
+    const CuentaTeclas leidas = perfil.leerteclas().estado;
+    EXPECT_EQ(leidas.intentos('t'), 2u);
+    EXPECT_EQ(leidas.veces('t', 'r'), 1u);
+}
+
 TEST(CuentaTeclas, lastresmasconfundidas) {
     CuentaTeclas c;
     for (const char p : std::string("rrryyyygf")) c.error('t', p);
