@@ -14,7 +14,7 @@ namespace {
 void traer(PaginaEstatica* web, const QUrl& direccion, const TraidaAnuncios& traida) {
     auto* red = new QNetworkAccessManager(web);
     QNetworkRequest peticion(direccion);
-    peticion.setSslConfiguration(traida.ssl);
+    peticion.setSslConfiguration(traida.ssl ? *traida.ssl : QSslConfiguration::defaultConfiguration());
     peticion.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                           QNetworkRequest::NoLessSafeRedirectPolicy);
     QNetworkReply* respuesta = red->get(peticion);
@@ -38,8 +38,11 @@ void traer(PaginaEstatica* web, const QUrl& direccion, const TraidaAnuncios& tra
 }  // namespace
 
 void cargarbanner(PaginaEstatica* web) {
+    const QString host = QString::fromUtf8(TECLARIO_HOST_ANUNCIOS);
+    // Without an advertising host the page is the local one whatever the address, so the machine's
+    // name is not looked up: a slow resolver would hold up start-up for nothing.
     NombresSistema nombres;
-    cargarbanner(web, direccionlocal(nombres), QString::fromUtf8(TECLARIO_HOST_ANUNCIOS));
+    cargarbanner(web, host.isEmpty() ? std::string() : direccionlocal(nombres), host);
 }
 
 void cargarbanner(PaginaEstatica* web, const std::string& direccion, const QString& hostanuncios,

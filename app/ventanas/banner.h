@@ -4,6 +4,7 @@
 #include <QString>
 #include <QtGlobal>
 #include <chrono>
+#include <optional>
 #include <string>
 
 class PaginaEstatica;
@@ -14,7 +15,9 @@ constexpr qint64 topeanuncio = 256 * 1024;
 // How an advertising page is fetched: the certificates its server is checked against, and how long
 // the whole fetch may take before the local page is kept.
 struct TraidaAnuncios {
-    QSslConfiguration ssl = QSslConfiguration::defaultConfiguration();
+    // None: the system's. Asked for only when a page is fetched, since the first question starts
+    // the whole TLS library, which costs start-up 4 MB of memory for a banner that may stay local.
+    std::optional<QSslConfiguration> ssl;
     std::chrono::milliseconds espera{5000};
 };
 
