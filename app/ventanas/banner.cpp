@@ -1,40 +1,15 @@
 #include "app/ventanas/banner.h"
 
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QTimer>
-#include <memory>
+#include <QUrl>
 
 #include "app/ajustes.h"
 #include "app/banner.h"
 #include "app/ventanas/ayuda.h"
+#include "app/ventanas/modulo.h"
 #include "app/ventanas/paginaestatica.h"
 
 namespace {
-void traer(PaginaEstatica* web, const QUrl& direccion, const TraidaAnuncios& traida) {
-    auto* red = new QNetworkAccessManager(web);
-    QNetworkRequest peticion(direccion);
-    peticion.setSslConfiguration(traida.ssl ? *traida.ssl : QSslConfiguration::defaultConfiguration());
-    peticion.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                          QNetworkRequest::NoLessSafeRedirectPolicy);
-    QNetworkReply* respuesta = red->get(peticion);
-    // A deadline for the whole fetch: a transfer time-out alone would let a server that sends a
-    // byte now and then hold the fetch open for ever.
-    QTimer::singleShot(traida.espera, respuesta, &QNetworkReply::abort);
-    auto recibido = std::make_shared<QByteArray>();
-    QObject::connect(respuesta, &QNetworkReply::readyRead, web, [respuesta, recibido] {
-        recibido->append(respuesta->read(topeanuncio - recibido->size()));
-        if (recibido->size() >= topeanuncio) respuesta->abort();  // what came so far is shown
-    });
-    QObject::connect(respuesta, &QNetworkReply::finished, web, [web, red, respuesta, recibido] {
-        const bool cortado = recibido->size() >= topeanuncio;
-        if (cortado || respuesta->error() == QNetworkReply::NoError) {
-            if (!cortado) recibido->append(respuesta->read(topeanuncio - recibido->size()));
-            web->setHtml(QString::fromUtf8(*recibido));
-        }
-        red->deleteLater();
-    });
-}
+using TraerAnuncio = void (*)(PaginaEstatica*, const QUrl&, const TraidaAnuncios&);
 }  // namespace
 
 void cargarbanner(PaginaEstatica* web) {
@@ -53,5 +28,9 @@ void cargarbanner(PaginaEstatica* web, const std::string& direccion, const QStri
     });
     web->setHtml(QString::fromStdString(paginalocal(TECLARIO_WEB_AUTOR)));
     const std::string anuncios = direccionanuncios(direccion, hostanuncios.toStdString());
-    if (!anuncios.empty()) traer(web, QUrl(QString::fromStdString(anuncios)), traida);
+    if (anuncios.empty()) return;
+    // Without the module the local page stays, as when the server cannot be reached.
+    if (const auto traer =
+            reinterpret_cast<TraerAnuncio>(buscarenmodulo("teclario_red", "teclario_traeranuncio")))
+        traer(web, QUrl(QString::fromStdString(anuncios)), traida);
 }

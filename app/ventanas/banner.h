@@ -1,10 +1,9 @@
 #pragma once
 
-#include <QSslConfiguration>
+#include <QByteArray>
 #include <QString>
 #include <QtGlobal>
 #include <chrono>
-#include <optional>
 #include <string>
 
 class PaginaEstatica;
@@ -13,11 +12,11 @@ class PaginaEstatica;
 constexpr qint64 topeanuncio = 256 * 1024;
 
 // How an advertising page is fetched: the certificates its server is checked against, and how long
-// the whole fetch may take before the local page is kept.
+// the whole fetch may take before the local page is kept. The fetch lives in a module of its own
+// (teclario_red), loaded only when there is a page to fetch, so Qt Network and the TLS library stay
+// out of a start-up whose banner is local.
 struct TraidaAnuncios {
-    // None: the system's. Asked for only when a page is fetched, since the first question starts
-    // the whole TLS library, which costs start-up 4 MB of memory for a banner that may stay local.
-    std::optional<QSslConfiguration> ssl;
+    QByteArray certificados;  // PEM; empty: the system's
     std::chrono::milliseconds espera{5000};
 };
 

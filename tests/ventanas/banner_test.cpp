@@ -41,8 +41,7 @@ class BannerTraido : public testing::Test {
     void cargar(std::chrono::milliseconds espera = std::chrono::seconds(5)) {
         ASSERT_FALSE(servidor.certificado.isNull()) << "openssl made no certificate";
         TraidaAnuncios traida;
-        traida.ssl = QSslConfiguration::defaultConfiguration();
-        traida.ssl->setCaCertificates({servidor.certificado});
+        traida.certificados = servidor.certificado.toPem();
         traida.espera = espera;
         cargarbanner(&web, "192.168.1.5", servidor.host(), traida);
         EXPECT_EQ(web.toPlainText(), paginalocal);
