@@ -47,6 +47,7 @@ class Medida {
         return perfil_.guardarresultado(1 + std::int32_t(reloj_.instante / 60 % 20)).estado ==
                Escritura::escrita;
     }
+    std::uint64_t leerteclas() { return perfil_.leerteclas().estado.totalerrores(); }
 
   private:
     CarpetaTemporal carpeta_;
@@ -105,8 +106,18 @@ void BM_configurasfrentesin(benchmark::State& state) {
     comparar(state, sin, con);
 }
 
+// Reading the per-key figures back, as the weak-keys window and drill do, once 10,000 finished
+// exercises carry their own in their rows of the history.
+void BM_leerteclas(benchmark::State& state) {
+    Medida m(true, true);
+    for (int k = 0; k < 10000; ++k)
+        if (!m.guardar()) state.SkipWithError("not stored");
+    for (auto _ : state) benchmark::DoNotOptimize(m.leerteclas());
+}
+
 }  // namespace
 
+BENCHMARK(BM_leerteclas)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_guardarresultado)
     ->ArgName("historia")
     ->Arg(0)

@@ -1,9 +1,34 @@
-// The yardstick for start-up and memory: a plain Qt Widgets window with the login window's title.
+// The yardsticks for start-up and memory: a plain Qt Widgets window with the login window's title
+// and size; with "seis", empty windows where the program's six stand at start-up (the main strip,
+// the exercise window, the keyboard, the fingers and the statistics, the login window last), so
+// that what showing six windows costs is told apart from what the program adds to them.
 #include <QApplication>
+#include <QScreen>
 #include <QWidget>
+#include <cstring>
+#include <memory>
+#include <vector>
 
 int main(int argc, char** argv) {
     QApplication aplicacion(argc, argv);
+    std::vector<std::unique_ptr<QWidget>> ventanas;
+    if (argc > 1 && std::strcmp(argv[1], "seis") == 0) {
+        const int ancho = QApplication::primaryScreen()->geometry().width();
+        const struct {
+            const char* titulo;
+            QRect lugar;
+        } seis[] = {{"Orvalia Teclario", {0, 0, ancho, 80}},
+                    {"Cuadro de Ejercicios", {0, 150, ancho - 256, 377}},
+                    {"Teclado virtual", {247, 527, 411, 143}},
+                    {"Posición de los dedos", {663, 527, 370, 143}},
+                    {"Estadísticas", {ancho - 247, 150, 243, 300}}};
+        for (const auto& v : seis) {
+            ventanas.push_back(std::make_unique<QWidget>());
+            ventanas.back()->setWindowTitle(QString::fromUtf8(v.titulo));
+            ventanas.back()->setGeometry(v.lugar);
+            ventanas.back()->show();
+        }
+    }
     QWidget ventana;
     ventana.setWindowTitle(QStringLiteral("Inicio de Sesión"));
     ventana.resize(423, 247);
