@@ -1,15 +1,15 @@
 #pragma once
 
 #include <QWidget>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "profile/intento.h"
 #include "profile/perfil.h"
+#include "results/ventanas/graficoprogreso.h"
 
-class QChart;
 class QComboBox;
-class QLineSeries;
 class QPushButton;
 
 // The learner's progress: every attempt's score and keys per second over time, their daily means,
@@ -21,6 +21,7 @@ class TForm11 : public QWidget {
 
   public:
     TForm11();
+    ~TForm11() override;
 
     // Reads the signed-in learner's attempts, draws them and shows the window; the store's failure
     // comes back and nothing is shown.
@@ -31,9 +32,7 @@ class TForm11 : public QWidget {
 
     QComboBox* Leccion;  // 0 every attempt, 1 the text files, n + 1 lesson n
     QPushButton *Exportar, *Copia, *Restaurar;
-    QChart* grafico;
-    QLineSeries *puntuaciones, *pulsaciones, *diariapuntuacion, *diariapulsaciones, *movilpuntuacion,
-        *movilpulsaciones, *aprobado;
+    std::unique_ptr<GraficoProgreso> grafico;  // none when its module cannot be loaded
 
   private:
     // Asks for a backup, merges it into the profile and draws the attempts again; says what came of it.

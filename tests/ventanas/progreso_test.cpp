@@ -3,9 +3,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QFileDialog>
-#include <QLineSeries>
 #include <QPushButton>
-#include <QScatterSeries>
 
 #include "app/ventanas/principal.h"
 #include "profile/perfil.h"
@@ -53,22 +51,27 @@ TEST_F(ProgresoVentana, dibujalascifrasdelnucleoporleccion) {
         qsizetype puntos, dias;
     };
     const Caso casos[] = {{0, std::nullopt, 12, 3}, {2, 1, 6, 3}, {3, 2, 6, 3}, {1, 0, 0, 0}};
+    using F = FigurasGrafico;
+    ASSERT_TRUE(Form11->grafico) << "the chart's module was not found";
+    const auto puntos = [](F::Serie s) { return Form11->grafico->puntos(s); };
     for (const auto& c : casos) {
         Form11->Leccion->setCurrentIndex(c.elegido);
         const Progreso p = progreso(intentos, c.leccion, relojsistema());
-        EXPECT_EQ(Form11->puntuaciones->count(), c.puntos) << c.elegido;
-        EXPECT_EQ(Form11->pulsaciones->count(), c.puntos) << c.elegido;
-        EXPECT_EQ(Form11->movilpuntuacion->count(), c.puntos) << c.elegido;
-        EXPECT_EQ(Form11->diariapuntuacion->count(), c.dias) << c.elegido;
-        for (qsizetype k = 0; k < Form11->movilpuntuacion->count(); ++k) {
-            EXPECT_EQ(Form11->movilpuntuacion->at(k).y(), p.movil[std::size_t(k)].puntuacion) << k;
-            EXPECT_EQ(Form11->movilpuntuacion->at(k).x(), qreal(p.movil[std::size_t(k)].instante) * 1000.0)
-                << k;
+        EXPECT_EQ(puntos(F::puntuaciones).size(), c.puntos) << c.elegido;
+        EXPECT_EQ(puntos(F::pulsaciones).size(), c.puntos) << c.elegido;
+        EXPECT_EQ(puntos(F::movilpuntuacion).size(), c.puntos) << c.elegido;
+        EXPECT_EQ(puntos(F::diariapuntuacion).size(), c.dias) << c.elegido;
+        const auto movil = puntos(F::movilpuntuacion);
+        for (qsizetype k = 0; k < movil.size(); ++k) {
+            EXPECT_EQ(movil.at(k).y(), p.movil[std::size_t(k)].puntuacion) << k;
+            EXPECT_EQ(movil.at(k).x(), qreal(p.movil[std::size_t(k)].instante) * 1000.0) << k;
         }
-        for (qsizetype k = 0; k < Form11->diariapulsaciones->count(); ++k)
-            EXPECT_EQ(Form11->diariapulsaciones->at(k).y(), p.diarias[std::size_t(k)].pulsaciones) << k;
-        ASSERT_EQ(Form11->aprobado->count(), 2) << c.elegido;
-        EXPECT_EQ(Form11->aprobado->at(0).y(), lineaaprobado);
+        const auto diaria = puntos(F::diariapulsaciones);
+        for (qsizetype k = 0; k < diaria.size(); ++k)
+            EXPECT_EQ(diaria.at(k).y(), p.diarias[std::size_t(k)].pulsaciones) << k;
+        const auto aprobado = puntos(F::aprobado);
+        ASSERT_EQ(aprobado.size(), 2) << c.elegido;
+        EXPECT_EQ(aprobado.at(0).y(), lineaaprobado);
     }
 }
 

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QList>
+#include <QPointF>
+#include <array>
+#include <cstdint>
+
+class QWidget;
+
+// What the progress chart draws, worked out by the window from the core's figures: each series'
+// points (x in milliseconds since 1970), the days shown and the top of the keys-per-second scale.
+struct FigurasGrafico {
+    enum Serie {
+        puntuaciones,
+        pulsaciones,
+        diariapuntuacion,
+        diariapulsaciones,
+        movilpuntuacion,
+        movilpulsaciones,
+        aprobado,
+        series
+    };
+    std::array<QList<QPointF>, series> puntos;
+    std::int64_t desde = 0, hasta = 0;  // seconds since 1970: whole local days
+    double mayorpulsaciones = 1.0;
+};
+
+// The progress chart. It lives in a module of its own (teclario_graficas), loaded when the Progreso
+// window is first opened, so that Qt Charts and the OpenGL libraries it pulls in never slow down
+// start-up.
+class GraficoProgreso {
+  public:
+    virtual ~GraficoProgreso() = default;
+    virtual QWidget* vista() = 0;  // the chart's widget, handed to the window's layout
+    virtual void dibujar(const FigurasGrafico& figuras) = 0;
+    virtual QList<QPointF> puntos(FigurasGrafico::Serie serie) const = 0;  // as drawn
+};
+
+using CrearGrafico = GraficoProgreso* (*)();  // the module's teclario_creargrafico
