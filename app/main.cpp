@@ -11,6 +11,7 @@
 #include "app/ventanas/cuadros.h"
 #include "app/ventanas/formularios.h"
 #include "app/ventanas/principal.h"
+#include "app/ventanas/reproductorqt.h"
 
 namespace {
 
@@ -64,5 +65,5 @@ int main(int argc, char** argv) {
         avisar(QString::fromLocal8Bit(error.what()));
     }
     destruirformularios();
-    return estado;
+    terminarproceso(estado);
 }

@@ -1,8 +1,17 @@
 #include "app/ventanas/dibujoqt.h"
 
+#include <QFileInfo>
 #include <QHash>
 #include <QPainter>
 #include <QSvgRenderer>
+
+namespace {
+QStringList alvuelo;
+}  // namespace
+
+const QStringList& dibujosalvuelo() {
+    return alvuelo;
+}
 
 const QPixmap& dibujosvg(const char* recurso, QSize tamano, QColor fondo) {
     static QHash<QString, QPixmap> hechos;
@@ -13,6 +22,18 @@ const QPixmap& dibujosvg(const char* recurso, QSize tamano, QColor fondo) {
                               .arg(fondo.rgba());
     auto hecho = hechos.find(clave);
     if (hecho == hechos.end()) {
+        // Rendered at build time when the picture is drawn at this size at start-up.
+        const QString nombre = QFileInfo(QString::fromLatin1(recurso)).completeBaseName();
+        QPixmap hecha(QStringLiteral(":/prerender/%1-%2x%3-%4.png")
+                          .arg(nombre)
+                          .arg(tamano.width())
+                          .arg(tamano.height())
+                          .arg(fondo.rgba(), 8, 16, QChar(u'0')));
+        if (!hecha.isNull()) {
+            hecho = hechos.insert(clave, hecha);
+            return *hecho;
+        }
+        alvuelo.append(clave);
         QPixmap pixmap(tamano);
         pixmap.fill(fondo);
         QPainter pintor(&pixmap);

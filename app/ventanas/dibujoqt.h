@@ -2,12 +2,16 @@
 
 #include <QColor>
 #include <QPixmap>
+#include <QStringList>
 #include <QWidget>
 
 // A picture of the resources rendered once at a size, on a ground colour (transparent by default),
 // and kept: windows repaint often (a blinking caret, a label that changes), and rendering the SVG
 // again each time would cost a millisecond or more every paint.
+// Pictures drawn at start-up are read ready-made, rendered at build time (resources/prerender).
 const QPixmap& dibujosvg(const char* recurso, QSize tamano, QColor fondo = Qt::transparent);
+// The pictures rendered here so far rather than read ready-made, each as its key in the cache.
+const QStringList& dibujosalvuelo();
 
 // A picture of the resources drawn stretched into its frame, clipped to it, with its transparent
 // parts showing what lies beneath. It lets mouse clicks through to the controls under it.

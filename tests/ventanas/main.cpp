@@ -5,6 +5,8 @@
 #include <QTranslator>
 #include <cstdlib>
 
+#include "app/ventanas/reproductorqt.h"
+
 int main(int argc, char** argv) {
     // Test discovery runs this binary at build time, where no display may exist.
     if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
@@ -15,5 +17,5 @@ int main(int argc, char** argv) {
     if (traduccion.load(QStringLiteral("qtbase_es"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&traduccion);
     testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    terminarproceso(RUN_ALL_TESTS());
 }
