@@ -1,5 +1,6 @@
 #include "app/ventanas/dibujoqt.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QPainter>
@@ -42,6 +43,19 @@ const QPixmap& dibujosvg(const char* recurso, QSize tamano, QColor fondo) {
         hecho = hechos.insert(clave, pixmap);
     }
     return *hecho;
+}
+
+QIcon iconosvg(const QString& nombre) {
+    QIcon icono;
+    // The sizes resources/CMakeLists.txt renders icons at.
+    for (const int lado : {16, 20, 32, 40, 64, 128}) {
+        const QString hecho = QStringLiteral(":/prerender/%1-%2x%2-00000000.png")
+                                  .arg(QString(nombre).replace(u'/', u'_'))
+                                  .arg(lado);
+        if (QFile::exists(hecho)) icono.addFile(hecho, QSize(lado, lado));
+    }
+    if (icono.isNull()) icono.addFile(QStringLiteral(":/imagenes/%1.svg").arg(nombre));
+    return icono;
 }
 
 DibujoQt::DibujoQt(QWidget* padre, const char* recurso, QRect marco) : QWidget(padre), recurso_(recurso) {

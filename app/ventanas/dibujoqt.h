@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QIcon>
 #include <QPixmap>
 #include <QStringList>
 #include <QWidget>
@@ -10,6 +11,9 @@
 // again each time would cost a millisecond or more every paint.
 // Pictures drawn at start-up are read ready-made, rendered at build time (resources/prerender).
 const QPixmap& dibujosvg(const char* recurso, QSize tamano, QColor fondo = Qt::transparent);
+// An icon of the resources ("botones/abrir", "teclario"): ready-made at the sizes it is drawn at
+// start-up, twice as large for screens of double density, and rendered from its SVG at any other.
+QIcon iconosvg(const QString& nombre);
 // The pictures rendered here so far rather than read ready-made, each as its key in the cache.
 const QStringList& dibujosalvuelo();
 

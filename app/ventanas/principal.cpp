@@ -12,6 +12,7 @@
 #include "app/ventanas/acerca.h"
 #include "app/ventanas/ayuda.h"
 #include "app/ventanas/cuadros.h"
+#include "app/ventanas/dibujoqt.h"
 #include "app/ventanas/formularios.h"
 #include "app/ventanas/panel.h"
 #include "lessons/ventanas/dedos.h"
@@ -31,7 +32,7 @@ TForm1::TForm1()
       dialogocolorcorrecta("Color letra correcta"),
       dialogocolorincorrecta("Color letra incorrecta") {
     setWindowTitle(QStringLiteral("Orvalia Teclario"));
-    setWindowIcon(QIcon(QStringLiteral(":/imagenes/teclario.svg")));
+    setWindowIcon(iconosvg(QStringLiteral("teclario")));
     setAttribute(Qt::WA_InputMethodEnabled);
     setFocusPolicy(Qt::StrongFocus);
     estado.modojuego = false;
@@ -155,7 +156,7 @@ QToolButton* TForm1::boton(int numero, int x, int ancho, const char* dibujo, con
     auto* b = new QToolButton(centralWidget());
     b->setObjectName(QStringLiteral("SpeedButton%1").arg(numero));
     b->setGeometry(x, 0, ancho, 25);
-    b->setIcon(QIcon(QStringLiteral(":/imagenes/botones/%1.svg").arg(QString::fromLatin1(dibujo))));
+    b->setIcon(iconosvg(QStringLiteral("botones/") + QString::fromLatin1(dibujo)));
     b->setIconSize(QSize(20, 20));
     b->setAutoRaise(true);
     b->setFocusPolicy(Qt::NoFocus);

@@ -15,6 +15,7 @@
 #include "app/ventanas/ayuda.h"
 #include "app/ventanas/colorqt.h"
 #include "app/ventanas/cuadros.h"
+#include "app/ventanas/dibujoqt.h"
 #include "app/ventanas/formularios.h"
 #include "app/ventanas/panel.h"
 #include "app/ventanas/principal.h"
@@ -114,7 +115,7 @@ QToolButton* TForm6::boton(int left, int top, int ancho, const char* texto, cons
     auto* b = new QToolButton(this);
     b->setGeometry(left, top, ancho, 33);
     b->setText(QString::fromUtf8(texto));
-    b->setIcon(QIcon(QStringLiteral(":/imagenes/botones/%1.svg").arg(QString::fromLatin1(dibujo))));
+    b->setIcon(iconosvg(QStringLiteral("botones/") + QString::fromLatin1(dibujo)));
     b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     b->setAutoRaise(true);
     b->setFocusPolicy(Qt::NoFocus);

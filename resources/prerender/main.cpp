@@ -2,7 +2,7 @@
 // files that the program reads instead of rendering the SVG at start-up.
 // Usage: teclario_prerender <svg folder> <output folder> <name:WxH:AARRGGBB>...
 // Each gives <output folder>/<name>-<W>x<H>-<aarrggbb>.png from <svg folder>/<name>.svg, on that
-// ground colour, drawn exactly as the program would draw it.
+// ground colour, drawn exactly as the program would draw it; a slash in the name becomes "_".
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -38,7 +38,7 @@ int main(int argc, char** argv) {
         dibujo.render(&pintor, QRectF(QPointF(0, 0), QSizeF(tamano)));
         pintor.end();
         const QString salida = argumentos[2] + QStringLiteral("/%1-%2x%3-%4.png")
-                                                   .arg(partes[0])
+                                                   .arg(QString(partes[0]).replace(u'/', u'_'))
                                                    .arg(tamano.width())
                                                    .arg(tamano.height())
                                                    .arg(fondo, 8, 16, QChar(u'0'));
