@@ -1,13 +1,28 @@
 #include "app/ventanas/dibujoqt.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QImageReader>
 #include <QPainter>
 #include <QSvgRenderer>
 
 namespace {
+
 QStringList alvuelo;
+
+// A picture rendered at build time; null when there is none. Read as PNG and nothing else: left to
+// guess, Qt would load every image plugin to ask each whether it knows the file.
+QPixmap previo(const QString& nombre, QSize tamano, QColor fondo) {
+    QImageReader lector(QStringLiteral(":/prerender/%1-%2x%3-%4.png")
+                            .arg(QString(nombre).replace(u'/', u'_'))
+                            .arg(tamano.width())
+                            .arg(tamano.height())
+                            .arg(fondo.rgba(), 8, 16, QChar(u'0')),
+                        "PNG");
+    lector.setAutoDetectImageFormat(false);
+    return lector.canRead() ? QPixmap::fromImage(lector.read()) : QPixmap();
+}
+
 }  // namespace
 
 const QStringList& dibujosalvuelo() {
@@ -23,13 +38,8 @@ const QPixmap& dibujosvg(const char* recurso, QSize tamano, QColor fondo) {
                               .arg(fondo.rgba());
     auto hecho = hechos.find(clave);
     if (hecho == hechos.end()) {
-        // Rendered at build time when the picture is drawn at this size at start-up.
-        const QString nombre = QFileInfo(QString::fromLatin1(recurso)).completeBaseName();
-        QPixmap hecha(QStringLiteral(":/prerender/%1-%2x%3-%4.png")
-                          .arg(nombre)
-                          .arg(tamano.width())
-                          .arg(tamano.height())
-                          .arg(fondo.rgba(), 8, 16, QChar(u'0')));
+        const QPixmap hecha =
+            previo(QFileInfo(QString::fromLatin1(recurso)).completeBaseName(), tamano, fondo);
         if (!hecha.isNull()) {
             hecho = hechos.insert(clave, hecha);
             return *hecho;
@@ -49,10 +59,8 @@ QIcon iconosvg(const QString& nombre) {
     QIcon icono;
     // The sizes resources/CMakeLists.txt renders icons at.
     for (const int lado : {16, 20, 32, 40, 64, 128}) {
-        const QString hecho = QStringLiteral(":/prerender/%1-%2x%2-00000000.png")
-                                  .arg(QString(nombre).replace(u'/', u'_'))
-                                  .arg(lado);
-        if (QFile::exists(hecho)) icono.addFile(hecho, QSize(lado, lado));
+        const QPixmap pixmap = previo(nombre, QSize(lado, lado), Qt::transparent);
+        if (!pixmap.isNull()) icono.addPixmap(pixmap);
     }
     if (icono.isNull()) icono.addFile(QStringLiteral(":/imagenes/%1.svg").arg(nombre));
     return icono;
