@@ -1,5 +1,6 @@
 #include "app/ventanas/dibujoqt.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QImageReader>
@@ -13,14 +14,15 @@ QStringList alvuelo;
 // A picture rendered at build time; null when there is none. Read as PNG and nothing else: left to
 // guess, Qt would load every image plugin to ask each whether it knows the file.
 QPixmap previo(const QString& nombre, QSize tamano, QColor fondo) {
-    QImageReader lector(QStringLiteral(":/prerender/%1-%2x%3-%4.png")
-                            .arg(QString(nombre).replace(u'/', u'_'))
-                            .arg(tamano.width())
-                            .arg(tamano.height())
-                            .arg(fondo.rgba(), 8, 16, QChar(u'0')),
-                        "PNG");
+    const QString ruta = QStringLiteral(":/prerender/%1-%2x%3-%4.png")
+                             .arg(QString(nombre).replace(u'/', u'_'))
+                             .arg(tamano.width())
+                             .arg(tamano.height())
+                             .arg(fondo.rgba(), 8, 16, QChar(u'0'));
+    if (!QFile::exists(ruta)) return {};
+    QImageReader lector(ruta, "PNG");
     lector.setAutoDetectImageFormat(false);
-    return lector.canRead() ? QPixmap::fromImage(lector.read()) : QPixmap();
+    return QPixmap::fromImage(lector.read());
 }
 
 }  // namespace
