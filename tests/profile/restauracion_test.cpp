@@ -107,6 +107,25 @@ TEST(Restauracion, enunalmacennuevodalasmismascifras) {
     EXPECT_EQ(consultar(destino.fichero, "SELECT count(*) FROM intentos"), "4");
 }
 
+// A backup made before the attempts carried their per-key figures still restores its attempts.
+TEST(Restauracion, unacopiasincifrasenlosintentossirve) {
+    Practica origen("ana", "clave");
+    const std::string copia = copiadeana(origen);
+    modificar(
+        copia,
+        "CREATE TABLE viejos AS SELECT usuario, leccion, inicio, segundos, aciertos, errores, pulsaciones, "
+        "puntuacion, dificultad FROM intentos; DROP TABLE intentos; ALTER TABLE viejos RENAME TO intentos");
+    ASSERT_EQ(consultar(copia, "SELECT count(*) FROM pragma_table_info('intentos') WHERE name = 'cifras'"),
+              "0");
+    Practica destino("ana", "otra");
+
+    const auto r = destino.restaurar(copia);
+    ASSERT_EQ(r.estado, Restauracion::restaurada) << r.mensaje;
+    EXPECT_EQ(r.mensaje, a1252("Se ha restaurado la copia de seguridad: 4 intentos nuevos."));
+    EXPECT_EQ(destino.perfil.leerintentos().estado, origen.perfil.leerintentos().estado);
+    EXPECT_EQ(destino.perfil.leerteclas().estado.intentos('a'), 0u);  // the figures went with the column
+}
+
 // An old backup restored where Ana has practised since: her attempts are joined, and a lesson's
 // result is the backup's only where the store has no attempt of that lesson as late; likewise her
 // preferences.
