@@ -61,7 +61,6 @@ TForm8::TForm8()
     setAutoFillBackground(true);
 
     Image2->setGeometry(0, -4, 433, 257);
-    Image2->setPixmap(dibujosvg(":/imagenes/fondoacerca.svg", Image2->size(), Qt::black));
 
     Memo1->setGeometry(40, 48, 377, 137);
     Memo1->setReadOnly(true);
@@ -110,6 +109,9 @@ void TForm8::FormDeactivate() {
 
 bool TForm8::event(QEvent* evento) {
     if (evento->type() == QEvent::WindowDeactivate) FormDeactivate();
+    // The picture is read when the window is first shown: few open it, and it holds 0.45 MB.
+    if (evento->type() == QEvent::Show && Image2->pixmap().isNull())
+        Image2->setPixmap(dibujosvg(":/imagenes/fondoacerca.svg", Image2->size(), Qt::black));
     return QWidget::event(evento);
 }
 
