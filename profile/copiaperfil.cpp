@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "app/texto1252.h"
+#include "profile/columnassqlite.h"
 #include "profile/filasperfil.h"
 #include "profile/profilestore.h"
 #include "profile/rutas.h"
@@ -34,11 +35,9 @@ std::string uri(const std::string& ruta) {
     return u + "?mode=ro&immutable=1";
 }
 
-class Consulta {
+class Consulta : public ColumnasSqlite {
   public:
-    Consulta(sqlite3* db, const char* sql) {
-        if (sqlite3_prepare_v2(db, sql, -1, &st_, nullptr) != SQLITE_OK) throw Fallo{sqlite3_errcode(db)};
-    }
+    Consulta(sqlite3* db, const char* sql) : ColumnasSqlite(preparar(db, sql)) {}
     ~Consulta() { sqlite3_finalize(st_); }
     Consulta(const Consulta&) = delete;
     Consulta& operator=(const Consulta&) = delete;
@@ -60,15 +59,13 @@ class Consulta {
         if (paso != SQLITE_ROW && paso != SQLITE_DONE) throw Fallo{paso};
         return paso == SQLITE_ROW;
     }
-    std::int64_t columnaentero(int c) { return sqlite3_column_int64(st_, c); }
-    double columnareal(int c) { return sqlite3_column_double(st_, c); }
-    std::string columnabytes(int c) {
-        const auto* p = static_cast<const char*>(sqlite3_column_blob(st_, c));
-        return p ? std::string(p, std::size_t(sqlite3_column_bytes(st_, c))) : std::string();
-    }
 
   private:
-    sqlite3_stmt* st_ = nullptr;
+    static sqlite3_stmt* preparar(sqlite3* db, const char* sql) {
+        sqlite3_stmt* st = nullptr;
+        if (sqlite3_prepare_v2(db, sql, -1, &st, nullptr) != SQLITE_OK) throw Fallo{sqlite3_errcode(db)};
+        return st;
+    }
 };
 
 bool haytabla(sqlite3* db, const char* nombre) {

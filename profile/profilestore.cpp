@@ -11,6 +11,7 @@
 
 #include "app/texto1252.h"
 #include "lessons/paquetecuenta.h"
+#include "profile/columnassqlite.h"
 #include "profile/filasperfil.h"
 
 namespace {
@@ -149,10 +150,10 @@ std::string fallodatos(std::string_view nombre) {
 // A prepared statement, kept by the store for the connection's life and made ready again on every
 // way out, since preparing costs more than running most of them; a failure to prepare or to step is
 // the store's failure. One the store dropped with its connection meanwhile is left alone.
-class ProfileStore::Sentencia {
+class ProfileStore::Sentencia : public ColumnasSqlite {
   public:
     Sentencia(ProfileStore& almacen, const char* sql)
-        : almacen_(almacen), st_(almacen.preparada(sql)), generacion_(almacen.generacion_) {}
+        : ColumnasSqlite(almacen.preparada(sql)), almacen_(almacen), generacion_(almacen.generacion_) {}
     ~Sentencia() {
         if (almacen_.generacion_ != generacion_) return;
         sqlite3_reset(st_);
@@ -183,16 +184,9 @@ class ProfileStore::Sentencia {
         if (paso != SQLITE_ROW && paso != SQLITE_DONE) almacen_.fallarconexion();
         return paso == SQLITE_ROW;
     }
-    std::int64_t columnaentero(int c) { return sqlite3_column_int64(st_, c); }
-    double columnareal(int c) { return sqlite3_column_double(st_, c); }
-    std::string columnabytes(int c) {
-        const auto* p = static_cast<const char*>(sqlite3_column_blob(st_, c));
-        return p ? std::string(p, std::size_t(sqlite3_column_bytes(st_, c))) : std::string();
-    }
 
   private:
     ProfileStore& almacen_;
-    sqlite3_stmt* st_;
     std::uint64_t generacion_;
 };
 
