@@ -1,5 +1,6 @@
 #include "app/ventanas/dibujoqt.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -11,18 +12,22 @@ namespace {
 
 QStringList alvuelo;
 
-// A picture rendered at build time; null when there is none. Read as PNG and nothing else: left to
-// guess, Qt would load every image plugin to ask each whether it knows the file.
-QPixmap previo(const QString& nombre, QSize tamano, QColor fondo) {
-    const QString ruta = QStringLiteral(":/prerender/%1-%2x%3-%4.png")
-                             .arg(QString(nombre).replace(u'/', u'_'))
-                             .arg(tamano.width())
-                             .arg(tamano.height())
-                             .arg(fondo.rgba(), 8, 16, QChar(u'0'));
-    if (!QFile::exists(ruta)) return {};
+// A picture rendered at build time, read as PNG and nothing else: left to guess, Qt would load
+// every image plugin to ask each whether it knows the file.
+QPixmap leerpng(const QString& ruta) {
     QImageReader lector(ruta, "PNG");
     lector.setAutoDetectImageFormat(false);
     return QPixmap::fromImage(lector.read());
+}
+
+// The picture rendered at build time at that size on that ground; null when there is none.
+QPixmap previo(const QString& nombre, QSize tamano, QColor fondo) {
+    const QString ruta = QStringLiteral(":/prerender/%1-%2x%3-%4.png")
+                             .arg(nombre)
+                             .arg(tamano.width())
+                             .arg(tamano.height())
+                             .arg(fondo.rgba(), 8, 16, QChar(u'0'));
+    return QFile::exists(ruta) ? leerpng(ruta) : QPixmap();
 }
 
 }  // namespace
@@ -59,11 +64,10 @@ const QPixmap& dibujosvg(const char* recurso, QSize tamano, QColor fondo) {
 
 QIcon iconosvg(const QString& nombre) {
     QIcon icono;
-    // The sizes resources/CMakeLists.txt renders icons at.
-    for (const int lado : {16, 20, 32, 40, 64, 128}) {
-        const QPixmap pixmap = previo(nombre, QSize(lado, lado), Qt::transparent);
-        if (!pixmap.isNull()) icono.addPixmap(pixmap);
-    }
+    // Every size the build rendered it at: those are the ones resources/CMakeLists.txt names.
+    const QDir previos(QStringLiteral(":/prerender"),
+                       QString(nombre).replace(u'/', u'_') + QStringLiteral("-*-00000000.png"));
+    for (const QFileInfo& fichero : previos.entryInfoList()) icono.addPixmap(leerpng(fichero.filePath()));
     if (icono.isNull()) icono.addFile(QStringLiteral(":/imagenes/%1.svg").arg(nombre));
     return icono;
 }
