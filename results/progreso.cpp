@@ -1,6 +1,7 @@
 #include "results/progreso.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -87,4 +88,18 @@ std::vector<PuntoProgreso> puntosadibujar(const std::vector<PuntoProgreso>& punt
         i = j;
     }
     return elegidos;
+}
+
+EscalaProgreso escala(const Progreso& p) {
+    constexpr std::int64_t dia = 86400;
+    std::int64_t desde = 0, hasta = 2 * dia;
+    if (!p.diarias.empty()) {
+        desde = p.diarias.front().instante - dia;
+        hasta = p.diarias.back().instante + 2 * dia;
+    }
+    double mayor = 1.0;
+    for (const auto& i : p.intentos) mayor = std::max(mayor, i.pulsaciones);
+    const double tope = std::ceil(mayor);
+    return {desde, hasta, int(std::min<std::int64_t>((hasta - desde) / dia + 1, 12)), tope,
+            int(std::min(tope, 10.0)) + 1};
 }

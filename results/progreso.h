@@ -29,6 +29,19 @@ constexpr int anchomovil = 5;          // attempts in the rolling mean
 Progreso progreso(const std::vector<Intento>& intentos, std::optional<std::int32_t> leccion,
                   const RelojPared& reloj);
 
+// The chart's axes: whole local days, from the day before the first mean to two days after the
+// last (its own and one beyond), or the first two days of 1970 with nothing to show, with a mark at
+// each midnight while 12 fit; keys per second from 0 to the largest of any attempt rounded up (at
+// least 1), with a mark at each whole number while 11 fit.
+struct EscalaProgreso {
+    std::int64_t desde, hasta;  // seconds since 1970 UTC
+    int marcasfechas;
+    double topepulsaciones;
+    int marcaspulsaciones;
+    bool operator==(const EscalaProgreso&) const = default;
+};
+EscalaProgreso escala(const Progreso& p);
+
 // What a chart `columnas` pixels wide needs to draw one figure of `puntos` (oldest first): in each
 // column only the lowest and the highest point, in their order, which draw the same picture; a
 // series that already fits comes back whole.

@@ -5,10 +5,12 @@
 #include <array>
 #include <cstdint>
 
+#include "results/progreso.h"
+
 class QWidget;
 
-// What the progress chart draws, worked out by the window from the core's figures: each series'
-// points (x in milliseconds since 1970), the days shown and the top of the keys-per-second scale.
+// What the progress chart draws, from the core's figures: each series' points (x in milliseconds
+// since 1970) and the span of its axes.
 struct FigurasGrafico {
     enum Serie {
         puntuaciones,
@@ -21,8 +23,7 @@ struct FigurasGrafico {
         series
     };
     std::array<QList<QPointF>, series> puntos;
-    std::int64_t desde = 0, hasta = 0;  // seconds since 1970: whole local days
-    double mayorpulsaciones = 1.0;
+    EscalaProgreso escala;
 };
 
 // The progress chart. It lives in a module of its own (teclario_graficas), loaded when the Progreso

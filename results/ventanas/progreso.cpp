@@ -9,7 +9,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
-#include <algorithm>
 #include <optional>
 
 #include "app/texto1252.h"
@@ -109,11 +108,9 @@ void TForm11::dibujar() {
     f.puntos[F::diariapulsaciones] = enlista(p.diarias, &PuntoProgreso::pulsaciones, columnas);
     f.puntos[F::movilpuntuacion] = enlista(p.movil, &PuntoProgreso::puntuacion, columnas);
     f.puntos[F::movilpulsaciones] = enlista(p.movil, &PuntoProgreso::pulsaciones, columnas);
-    // Whole local days, a day either side.
-    f.desde = p.diarias.empty() ? 0 : p.diarias.front().instante - 86400;
-    f.hasta = p.diarias.empty() ? 2 * 86400 : p.diarias.back().instante + 2 * 86400;
-    f.puntos[F::aprobado] = {{milisegundos(f.desde), lineaaprobado}, {milisegundos(f.hasta), lineaaprobado}};
-    for (const auto& i : p.intentos) f.mayorpulsaciones = std::max(f.mayorpulsaciones, i.pulsaciones);
+    f.escala = escala(p);
+    f.puntos[F::aprobado] = {{milisegundos(f.escala.desde), lineaaprobado},
+                             {milisegundos(f.escala.hasta), lineaaprobado}};
     grafico->dibujar(f);
 }
 

@@ -114,6 +114,26 @@ TEST(Progreso, sinintentosnohaycifras) {
     EXPECT_TRUE(p.movil.empty());
 }
 
+TEST(Progreso, laescaladelgrafico) {
+    struct Caso {
+        const char* nombre;
+        std::vector<Intento> intentos;
+        EscalaProgreso escala;
+    };
+    const Caso casos[] = {
+        {"nothing to show", {}, {0, 2 * dia, 3, 1, 2}},
+        {"one slow day", {intentoque(10 * hora, 6, 0.4)}, {medianoche - dia, medianoche + 2 * dia, 4, 1, 2}},
+        {"three days, up to 2.3 keys a second",
+         {intentoque(10 * hora, 6, 2.3), intentoque(2 * dia + 9 * hora, 7, 1.5)},
+         {medianoche - dia, medianoche + 4 * dia, 6, 3, 4}},
+        {"a month, up to 14 keys a second",
+         {intentoque(hora, 6, 14), intentoque(30 * dia + hora, 7, 3)},
+         {medianoche - dia, medianoche + 32 * dia, 12, 14, 11}},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(escala(progreso(c.intentos, std::nullopt, zonamasuna())), c.escala) << c.nombre;
+}
+
 TEST(Progreso, losdiaslocalesalestedeGreenwich) {
     RelojFijo reloj;
     reloj.adelanto = -5 * hora;

@@ -6,8 +6,6 @@
 #include <QDateTimeAxis>
 #include <QLineSeries>
 #include <QValueAxis>
-#include <algorithm>
-#include <cmath>
 
 #include "results/ventanas/graficoprogreso.h"
 
@@ -87,11 +85,11 @@ class GraficoCharts : public GraficoProgreso {
     void dibujar(const FigurasGrafico& f) override {
         for (int s = 0; s < FigurasGrafico::series; ++s)
             series_[std::size_t(s)]->replace(f.puntos[std::size_t(s)]);
-        fechas_->setRange(QDateTime::fromSecsSinceEpoch(f.desde), QDateTime::fromSecsSinceEpoch(f.hasta));
-        // One tick at each midnight while they fit.
-        fechas_->setTickCount(int(std::min<std::int64_t>((f.hasta - f.desde) / 86400 + 1, 12)));
-        ejepulsaciones_->setRange(0, std::ceil(f.mayorpulsaciones));
-        ejepulsaciones_->setTickCount(int(std::min(std::ceil(f.mayorpulsaciones), 10.0)) + 1);
+        const EscalaProgreso& e = f.escala;
+        fechas_->setRange(QDateTime::fromSecsSinceEpoch(e.desde), QDateTime::fromSecsSinceEpoch(e.hasta));
+        fechas_->setTickCount(e.marcasfechas);
+        ejepulsaciones_->setRange(0, e.topepulsaciones);
+        ejepulsaciones_->setTickCount(e.marcaspulsaciones);
     }
 
     QList<QPointF> puntos(FigurasGrafico::Serie serie) const override { return series_[serie]->points(); }
