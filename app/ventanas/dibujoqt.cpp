@@ -1,33 +1,36 @@
 #include "app/ventanas/dibujoqt.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QImageReader>
 #include <QPainter>
+#include <QResource>
 #include <QSvgRenderer>
 
 namespace {
 
 QStringList alvuelo;
 
-// A picture rendered at build time, read as PNG and nothing else: left to guess, Qt would load
-// every image plugin to ask each whether it knows the file.
-QPixmap leerpng(const QString& ruta) {
-    QImageReader lector(ruta, "PNG");
-    lector.setAutoDetectImageFormat(false);
-    return QPixmap::fromImage(lector.read());
+// A picture rendered at build time (resources/prerender): bare pixels in the format a pixmap takes
+// on X11, stored uncompressed, so the pixmap is drawn straight from the program's own memory with
+// nothing decoded or copied. Null when there is none or it is not what its name says.
+QPixmap leerprevio(const QString& fichero, QSize tamano, QColor fondo) {
+    const QResource recurso(QStringLiteral(":/prerender/") + fichero);
+    const qint64 fila = qint64(tamano.width()) * 4;
+    if (!recurso.isValid() || recurso.compressionAlgorithm() != QResource::NoCompression ||
+        recurso.size() != fila * tamano.height())
+        return {};
+    return QPixmap::fromImage(
+        QImage(recurso.data(), tamano.width(), tamano.height(), fila,
+               fondo.alpha() == 255 ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied));
 }
 
-// The picture rendered at build time at that size on that ground; null when there is none.
-QPixmap previo(const QString& nombre, QSize tamano, QColor fondo) {
-    const QString ruta = QStringLiteral(":/prerender/%1-%2x%3-%4.png")
-                             .arg(nombre)
-                             .arg(tamano.width())
-                             .arg(tamano.height())
-                             .arg(fondo.rgba(), 8, 16, QChar(u'0'));
-    return QFile::exists(ruta) ? leerpng(ruta) : QPixmap();
+QString nombreprevio(const QString& nombre, QSize tamano, QColor fondo) {
+    return QStringLiteral("%1-%2x%3-%4.pixeles")
+        .arg(QString(nombre).replace(u'/', u'_'))
+        .arg(tamano.width())
+        .arg(tamano.height())
+        .arg(fondo.rgba(), 8, 16, QChar(u'0'));
 }
 
 }  // namespace
@@ -45,8 +48,9 @@ const QPixmap& dibujosvg(const char* recurso, QSize tamano, QColor fondo) {
                               .arg(fondo.rgba());
     auto hecho = hechos.find(clave);
     if (hecho == hechos.end()) {
-        const QPixmap hecha =
-            previo(QFileInfo(QString::fromLatin1(recurso)).completeBaseName(), tamano, fondo);
+        const QPixmap hecha = leerprevio(
+            nombreprevio(QFileInfo(QString::fromLatin1(recurso)).completeBaseName(), tamano, fondo), tamano,
+            fondo);
         if (!hecha.isNull()) {
             hecho = hechos.insert(clave, hecha);
             return *hecho;
@@ -63,11 +67,18 @@ const QPixmap& dibujosvg(const char* recurso, QSize tamano, QColor fondo) {
 }
 
 QIcon iconosvg(const QString& nombre) {
-    QIcon icono;
     // Every size the build rendered it at: those are the ones resources/CMakeLists.txt names.
-    const QDir previos(QStringLiteral(":/prerender"),
-                       QString(nombre).replace(u'/', u'_') + QStringLiteral("-*-00000000.png"));
-    for (const QFileInfo& fichero : previos.entryInfoList()) icono.addPixmap(leerpng(fichero.filePath()));
+    static const QStringList previos = QDir(QStringLiteral(":/prerender")).entryList();
+    const QString antes = QString(nombre).replace(u'/', u'_') + u'-';
+    const QString despues = QStringLiteral("-00000000.pixeles");
+    QIcon icono;
+    for (const QString& fichero : previos) {
+        if (!fichero.startsWith(antes) || !fichero.endsWith(despues)) continue;
+        const QStringList lados =
+            fichero.mid(antes.size(), fichero.size() - antes.size() - despues.size()).split(u'x');
+        if (lados.size() == 2)
+            icono.addPixmap(leerprevio(fichero, QSize(lados[0].toInt(), lados[1].toInt()), Qt::transparent));
+    }
     if (icono.isNull()) icono.addFile(QStringLiteral(":/imagenes/%1.svg").arg(nombre));
     return icono;
 }

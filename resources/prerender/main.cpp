@@ -1,8 +1,11 @@
-// Renders pictures of the resources at the sizes the windows draw them, at build time, into PNG
-// files that the program reads instead of rendering the SVG at start-up.
+// Renders pictures of the resources at the sizes the windows draw them, at build time, into files
+// of bare pixels that the program draws from instead of rendering the SVG at start-up.
 // Usage: teclario_prerender <svg folder> <output folder> <name:WxH:AARRGGBB>...
-// Each gives <output folder>/<name>-<W>x<H>-<aarrggbb>.png from <svg folder>/<name>.svg, on that
-// ground colour, drawn exactly as the program would draw it; a slash in the name becomes "_".
+// Each gives <output folder>/<name>-<W>x<H>-<aarrggbb>.pixeles from <svg folder>/<name>.svg, on
+// that ground colour, drawn exactly as the program would draw it; a slash in the name becomes "_".
+// The file holds the rows of 32-bit pixels top to bottom, in this machine's byte order, with
+// nothing else: opaque grounds as QImage::Format_RGB32, others as Format_ARGB32_Premultiplied.
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -37,12 +40,15 @@ int main(int argc, char** argv) {
         QPainter pintor(&imagen);
         dibujo.render(&pintor, QRectF(QPointF(0, 0), QSizeF(tamano)));
         pintor.end();
-        const QString salida = argumentos[2] + QStringLiteral("/%1-%2x%3-%4.png")
+        const QString salida = argumentos[2] + QStringLiteral("/%1-%2x%3-%4.pixeles")
                                                    .arg(QString(partes[0]).replace(u'/', u'_'))
                                                    .arg(tamano.width())
                                                    .arg(tamano.height())
                                                    .arg(fondo, 8, 16, QChar(u'0'));
-        if (!imagen.save(salida, "PNG")) {
+        QFile fichero(salida);
+        const auto bytes = imagen.sizeInBytes();
+        if (!fichero.open(QIODevice::WriteOnly) ||
+            fichero.write(reinterpret_cast<const char*>(imagen.constBits()), bytes) != bytes) {
             std::fprintf(stderr, "teclario_prerender: cannot write %s\n", qPrintable(salida));
             return 1;
         }

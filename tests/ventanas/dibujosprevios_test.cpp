@@ -13,7 +13,7 @@ namespace {
 TEST(DibujosPrevios, cadadibujoprevioseleeyeselmismo) {
     const QStringList previos = QDir(QStringLiteral(":/prerender")).entryList();
     ASSERT_FALSE(previos.isEmpty());
-    const QRegularExpression partes(QStringLiteral("^(\\w+)-(\\d+)x(\\d+)-([0-9a-f]{8})\\.png$"));
+    const QRegularExpression partes(QStringLiteral("^(\\w+)-(\\d+)x(\\d+)-([0-9a-f]{8})\\.pixeles$"));
     for (const QString& previo : previos) {
         const auto p = partes.match(previo);
         ASSERT_TRUE(p.hasMatch()) << previo.toStdString();
@@ -25,7 +25,8 @@ TEST(DibujosPrevios, cadadibujoprevioseleeyeselmismo) {
         QImage leido;
         const QIcon icono = iconosvg(nombre);
         if (icono.availableSizes().contains(tamano)) {
-            leido = icono.pixmap(tamano).toImage();  // an icon from its PNG files; one from SVG has no sizes
+            leido = icono.pixmap(tamano)
+                        .toImage();  // an icon from its build-time files; one from SVG has no sizes
         } else {
             leido = dibujosvg(recurso.toLatin1().constData(), tamano, fondo).toImage();
             const QString clave = QStringLiteral("%1@%2x%3#%4")
