@@ -45,13 +45,7 @@ QString textoacerca() {
 }
 }  // namespace
 
-TForm8::TForm8()
-    : QWidget(nullptr, Qt::Tool),
-      Image2(new QLabel(this)),
-      Memo1(new QPlainTextEdit(this)),
-      Shape1(new QWidget(this)),
-      Label1(new QLabel(this)),
-      Button1(new QPushButton(QStringLiteral("Aceptar"), this)) {
+TForm8::TForm8() : QWidget(nullptr, Qt::Tool) {
     setWindowTitle(QStringLiteral("Acerca de..."));
     setFixedSize(ancho, alto);
     move(211, 165);
@@ -59,8 +53,19 @@ TForm8::TForm8()
     negro.setColor(QPalette::Window, Qt::black);
     setPalette(negro);
     setAutoFillBackground(true);
+}
 
+void TForm8::setVisible(bool visible) {
+    if (visible && !Image2) crearcontenido();
+    QWidget::setVisible(visible);
+}
+
+void TForm8::crearcontenido() {
+    Image2 = new QLabel(this);
     Image2->setGeometry(0, -4, 433, 257);
+    Image2->setPixmap(dibujosvg(":/imagenes/fondoacerca.svg", Image2->size(), Qt::black));
+
+    Memo1 = new QPlainTextEdit(this);
 
     Memo1->setGeometry(40, 48, 377, 137);
     Memo1->setReadOnly(true);
@@ -75,10 +80,12 @@ TForm8::TForm8()
     Memo1->viewport()->setAutoFillBackground(false);
     Memo1->setPlainText(textoacerca());
 
+    Shape1 = new QWidget(this);
     Shape1->setGeometry(45, 208, 369, 33);
     Shape1->setStyleSheet(QStringLiteral("background: black;"));
     Shape1->setAttribute(Qt::WA_StyledBackground);
 
+    Label1 = new QLabel(this);
     Label1->setGeometry(48, 210, 272, 26);
     Label1->setText(QStringLiteral(" %1 ").arg(QString::fromUtf8(TECLARIO_WEB_AUTOR)));
     QFont enlace(QStringLiteral("Arial"));
@@ -88,6 +95,7 @@ TForm8::TForm8()
     Label1->setCursor(Qt::PointingHandCursor);
     Label1->installEventFilter(this);
 
+    Button1 = new QPushButton(QStringLiteral("Aceptar"), this);
     Button1->setGeometry(318, 212, 89, 25);
     connect(Button1, &QPushButton::clicked, this, &TForm8::Button1Click);
 }
@@ -109,9 +117,6 @@ void TForm8::FormDeactivate() {
 
 bool TForm8::event(QEvent* evento) {
     if (evento->type() == QEvent::WindowDeactivate) FormDeactivate();
-    // The picture is read when the window is first shown: few open it, and it holds 0.45 MB.
-    if (evento->type() == QEvent::Show && Image2->pixmap().isNull())
-        Image2->setPixmap(dibujosvg(":/imagenes/fondoacerca.svg", Image2->size(), Qt::black));
     return QWidget::event(evento);
 }
 

@@ -17,17 +17,24 @@ class TForm8 : public QWidget {
     static constexpr int ancho = 423;
     static constexpr int alto = 249;
 
-    QLabel* Image2;
-    QPlainTextEdit* Memo1;
-    QWidget* Shape1;
-    QLabel* Label1;
-    QPushButton* Button1;
+    // Made when the window is first shown: few open it, and its fonts, style sheets and picture
+    // (0.45 MB) would otherwise be loaded before the login window.
+    QLabel* Image2 = nullptr;
+    QPlainTextEdit* Memo1 = nullptr;
+    QWidget* Shape1 = nullptr;
+    QLabel* Label1 = nullptr;
+    QPushButton* Button1 = nullptr;
 
     void Button1Click();
     void Label1Click();
     void FormDeactivate();
 
+    void setVisible(bool visible) override;
+
   protected:
     bool event(QEvent* evento) override;
     bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+  private:
+    void crearcontenido();
 };

@@ -69,8 +69,16 @@ PanelJuegoQt::PanelJuegoQt(QWidget* ventana, QWidget* memo) : QWidget(ventana), 
     setGeometry(8, 88, 521, 249);
     hide();
     Timer1.setInterval(100);
+}
+
+// The field and its controls are made when the game first asks for them, not at start-up: most
+// sessions never play, and their fonts and pictures would be loaded before the login window.
+void PanelJuegoQt::crear() {
+    if (Label1) return;
     crearcampo();
     crearcontroles();
+    connect(Button1, &QPushButton::clicked, this, [this] { juego_->Button1Click(); });
+    connect(Button2, &QPushButton::clicked, this, [this] { juego_->Button2Click(); });
 }
 
 // Bottom to top: tanks, shots, letters, "Game Over" and the title; the instructions box covers
@@ -134,9 +142,8 @@ void PanelJuegoQt::crearcontroles() {
 }
 
 void PanelJuegoQt::conectar(Juego& juego) {
+    juego_ = &juego;
     connect(&Timer1, &QTimer::timeout, this, [&juego] { juego.Timer1Timer(); });
-    connect(Button1, &QPushButton::clicked, this, [&juego] { juego.Button1Click(); });
-    connect(Button2, &QPushButton::clicked, this, [&juego] { juego.Button2Click(); });
 }
 
 bool PanelJuegoQt::eventFilter(QObject* objeto, QEvent* evento) {
@@ -152,6 +159,7 @@ bool PanelJuegoQt::eventFilter(QObject* objeto, QEvent* evento) {
 }
 
 void PanelJuegoQt::mostrar(ControlJuego control, bool visible) {
+    crear();
     switch (control) {
         case ControlJuego::pjuego:
             setVisible(visible);
@@ -180,6 +188,7 @@ void PanelJuegoQt::mostrar(ControlJuego control, bool visible) {
 }
 
 void PanelJuegoQt::pintarcolumna(std::int32_t columna, const Columna& estado) {
+    crear();
     const auto i = static_cast<std::size_t>(columna);
     QLabel* letra = letras[i];
     letra->setText(aqt(std::string(1, estado.caracter)));
@@ -191,6 +200,7 @@ void PanelJuegoQt::pintarcolumna(std::int32_t columna, const Columna& estado) {
 }
 
 void PanelJuegoQt::ponerpuntuacion(const std::string& texto) {
+    crear();
     Label2->setText(aqt(texto));
 }
 

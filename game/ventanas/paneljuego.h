@@ -35,17 +35,20 @@ class PanelJuegoQt : public QWidget, public VistaJuego {
     std::array<QLabel*, numcolumnas> letras{};      // letra1 ... letra5
     std::array<DibujoQt*, numcolumnas> disparos{};  // Image3, Image4, Image7, Image6, Image5
     std::array<DibujoQt*, numcolumnas> tanques{};   // Image2, Image11, Image10, Image9, Image8
-    QLabel *Label1, *Label2, *Label3, *Label4, *Memo2;
-    QPushButton *Button1, *Button2;
-    QSlider* TrackBar1;
+    // Made when the game first shows or paints anything (crear).
+    QLabel *Label1 = nullptr, *Label2 = nullptr, *Label3 = nullptr, *Label4 = nullptr, *Memo2 = nullptr;
+    QPushButton *Button1 = nullptr, *Button2 = nullptr;
+    QSlider* TrackBar1 = nullptr;
 
   protected:
     // Button1KeyPress and TrackBar1KeyPress: a typed character goes to the main window.
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
   private:
+    void crear();
     void crearcampo();
     void crearcontroles();
 
     QWidget* memo_;
+    Juego* juego_ = nullptr;
 };

@@ -14,6 +14,8 @@ namespace {
 using Acerca = EntornoVentanas;
 
 TEST_F(Acerca, componentesensusitio) {
+    EXPECT_FALSE(Form8->isVisible());
+    Form1->acercade->trigger();
     struct Caso {
         const char* nombre;
         QWidget* componente;
@@ -25,7 +27,6 @@ TEST_F(Acerca, componentesensusitio) {
         {"Button1", Form8->Button1, {318, 212, 89, 25}},
     };
     for (const Caso& c : casos) EXPECT_EQ(c.componente->geometry(), c.sitio) << c.nombre;
-    EXPECT_FALSE(Form8->isVisible());
     EXPECT_EQ(Form8->windowTitle(), QStringLiteral("Acerca de..."));
     EXPECT_EQ(Form8->size(), QSize(423, 249));
     EXPECT_EQ(Form8->Button1->text(), QStringLiteral("Aceptar"));
