@@ -1,13 +1,12 @@
 #include <sys/socket.h>
 #include <unistd.h>
 #include <QApplication>
-#include <QLibraryInfo>
 #include <QSocketNotifier>
-#include <QTranslator>
 #include <csignal>
 #include <cstdlib>
 #include <exception>
 
+#include "app/ventanas/aplicacion.h"
 #include "app/ventanas/cuadros.h"
 #include "app/ventanas/formularios.h"
 #include "app/ventanas/principal.h"
@@ -45,16 +44,7 @@ int main(int argc, char** argv) {
     // The windows stand at exact places, which only X11 lets a program do: on Wayland, XWayland.
     if (!std::getenv("QT_QPA_PLATFORM") && std::getenv("DISPLAY")) setenv("QT_QPA_PLATFORM", "xcb", 1);
     QApplication aplicacion(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Teclario"));
-    QApplication::setQuitOnLastWindowClosed(false);
-    // A steady caret: the login window waits with a text box focused, and a blinking caret would
-    // wake the program twice a second for nothing, which is all it would ever do while idle.
-    QApplication::setCursorFlashTime(0);
-
-    // Standard buttons and dialogs in Spanish, whatever the system's language.
-    QTranslator traduccion;
-    if (traduccion.load(QStringLiteral("qtbase_es"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&traduccion);
+    prepararaplicacion();
 
     terminarconlassenales(aplicacion);
     int estado = 1;
