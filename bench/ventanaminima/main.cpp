@@ -1,8 +1,11 @@
 // The yardsticks for start-up and memory: a plain Qt Widgets window with the login window's title
-// and size; with "seis", empty windows where the program's six stand at start-up (the main strip,
-// the exercise window, the keyboard, the fingers and the statistics, the login window last), so
-// that what showing six windows costs is told apart from what the program adds to them.
+// and size; with "texto", the same window showing one line of text (Qt's hello world: the first
+// text drawn is what loads fontconfig, FreeType and HarfBuzz); with "seis", empty windows where
+// the program's six stand at start-up (the main strip, the exercise window, the keyboard, the
+// fingers and the statistics, the login window last), so that what showing six windows costs is
+// told apart from what the program adds to them.
 #include <QApplication>
+#include <QLabel>
 #include <QScreen>
 #include <QWidget>
 #include <cstring>
@@ -32,6 +35,8 @@ int main(int argc, char** argv) {
     QWidget ventana;
     ventana.setWindowTitle(QStringLiteral("Inicio de Sesión"));
     ventana.resize(423, 247);
+    if (argc > 1 && std::strcmp(argv[1], "texto") == 0)
+        new QLabel(QStringLiteral("Inicio de Sesión"), &ventana);
     ventana.show();
     return QApplication::exec();
 }
