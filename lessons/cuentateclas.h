@@ -1,7 +1,10 @@
 #pragma once
 
 #include <array>
+#include <bitset>
 #include <cstdint>
+#include <cstdlib>
+#include <memory>
 #include <vector>
 
 // The learner's figures per key since they were last stored: how often each expected character
@@ -14,13 +17,18 @@ class CuentaTeclas {
         std::uint32_t veces;
     };
 
-    CuentaTeclas() : pares_(256 * 256) {}
+    CuentaTeclas();
+    CuentaTeclas(const CuentaTeclas& otra);
+    CuentaTeclas& operator=(const CuentaTeclas& otra);
+    CuentaTeclas(CuentaTeclas&&) noexcept = default;
+    CuentaTeclas& operator=(CuentaTeclas&&) noexcept = default;
 
     void acierto(char esperada) { ++intentos_[std::uint8_t(esperada)]; }
     void error(char esperada, char pulsada) {
         ++intentos_[std::uint8_t(esperada)];
         ++errores_[std::uint8_t(esperada)];
         ++pares_[std::uint8_t(esperada) * 256 + std::uint8_t(pulsada)];
+        filas_.set(std::uint8_t(esperada));
     }
     // Figures read back or added in bulk.
     void sumar(unsigned char tecla, std::uint32_t intentos, std::uint32_t errores);
@@ -40,6 +48,13 @@ class CuentaTeclas {
     void vaciar();
 
   private:
+    struct Liberar {
+        void operator()(std::uint32_t* p) const { std::free(p); }
+    };
+
     std::array<std::uint32_t, 256> intentos_{}, errores_{};
-    std::vector<std::uint32_t> pares_;  // 256 x 256: a miss costs one increment, never an allocation
+    // 256 x 256, from calloc: a miss costs one increment, never an allocation, and the table takes
+    // memory only where misses were counted, page by page, as the system hands out zeroed pages.
+    std::unique_ptr<std::uint32_t[], Liberar> pares_;
+    std::bitset<256> filas_;  // the rows of pares_ written since the last vaciar
 };

@@ -149,4 +149,32 @@ TEST(CuentaTeclas, lastresmasconfundidas) {
     EXPECT_EQ(tres[2].pulsada, 'f');  // ties in character order
 }
 
+// The table of pairs is cleared row by row and copied row by row: neither may lose or keep a pair,
+// whether it came from a miss or was added in bulk.
+TEST(CuentaTeclas, copiarovaciarnopierdenidejanpares) {
+    CuentaTeclas c;
+    c.error('a', 's');
+    c.sumarconfusion(0xF1, 'n', 4);  // a row with pairs and no misses counted
+    const auto pares = [](const CuentaTeclas& k) {
+        std::vector<Par> lista;
+        for (const auto& p : k.confusiones())
+            lista.emplace_back(std::string(1, char(p.esperada)), std::string(1, char(p.pulsada)), p.veces);
+        return lista;
+    };
+    const std::vector<Par> ambos = {{"a", "s", 1}, {"\xF1", "n", 4}};
+
+    CuentaTeclas copia = c;
+    EXPECT_EQ(pares(copia), ambos);
+    copia.error('a', 's');
+    EXPECT_EQ(c.veces('a', 's'), 1u);  // the copy has a table of its own
+
+    c.vaciar();
+    EXPECT_TRUE(pares(c).empty());
+    EXPECT_EQ(c.veces(0xF1, 'n'), 0u);
+    EXPECT_TRUE(c.vacia());
+    c = copia;
+    EXPECT_EQ(c.veces('a', 's'), 2u);
+    EXPECT_EQ(c.veces(0xF1, 'n'), 4u);
+}
+
 }  // namespace
