@@ -9,6 +9,7 @@
 #include "lessons/ventanas/teclado.h"
 #include "results/ventanas/estadisticas.h"
 #include "ventanas/entornoventanas.h"
+#include "ventanas/pixeles.h"
 
 namespace {
 
@@ -106,6 +107,18 @@ TEST_F(Principal, alturadelatira) {
     Form1->resize(Form1->width(), 300);
     QApplication::processEvents();
     EXPECT_EQ(Form1->height(), 80);
+}
+
+// On a screen too narrow for the menus, the menu bar's overflow button shows its chevron: the
+// style hands that icon over only when it is drawn.
+TEST_F(Principal, elbotondemenusquenocabenmuestrasuflecha) {
+    Form1->resize(160, Form1->height());
+    auto* mas = Form1->menuBar()->findChild<QToolButton*>(QStringLiteral("qt_menubar_ext_button"));
+    ASSERT_NE(mas, nullptr);
+    ESPERAR_QUE(mas->isVisible());
+    const QImage boton = vista(*mas);
+    EXPECT_GT(cuantos(boton, boton.rect(), [](QColor c) { return c.lightness() < 160; }),
+              6);  // the grey chevron
 }
 
 TEST_F(Principal, salirconfirmadoyrechazado) {
