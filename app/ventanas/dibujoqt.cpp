@@ -13,7 +13,8 @@ QStringList alvuelo;
 
 // A picture rendered at build time (resources/prerender): bare pixels in the format a pixmap takes
 // on X11, stored uncompressed, so the pixmap is drawn straight from the program's own memory with
-// nothing decoded or copied. Null when there is none or it is not what its name says.
+// nothing decoded, copied or even read until it is drawn (Qt would otherwise scan every pixel for
+// transparency). Null when there is none or it is not what its name says.
 QPixmap leerprevio(const QString& fichero, QSize tamano, QColor fondo) {
     const QResource recurso(QStringLiteral(":/prerender/") + fichero);
     const qint64 fila = qint64(tamano.width()) * 4;
@@ -22,7 +23,8 @@ QPixmap leerprevio(const QString& fichero, QSize tamano, QColor fondo) {
         return {};
     return QPixmap::fromImage(
         QImage(recurso.data(), tamano.width(), tamano.height(), fila,
-               fondo.alpha() == 255 ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied));
+               fondo.alpha() == 255 ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied),
+        Qt::NoFormatConversion);
 }
 
 QString nombreprevio(const QString& nombre, QSize tamano, QColor fondo) {
