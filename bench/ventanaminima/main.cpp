@@ -3,19 +3,24 @@
 // text drawn is what loads fontconfig, FreeType and HarfBuzz); with "seis", empty windows where
 // the program's six stand at start-up (the main strip, the exercise window, the keyboard, the
 // fingers and the statistics, the login window last), so that what showing six windows costs is
-// told apart from what the program adds to them.
+// told apart from what the program adds to them. "seis texto" is both: the bare skeleton of the
+// program's start-up screen.
 #include <QApplication>
 #include <QLabel>
 #include <QScreen>
 #include <QWidget>
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <vector>
 
 int main(int argc, char** argv) {
     QApplication aplicacion(argc, argv);
+    const auto pedido = [&](const char* modo) {
+        return std::any_of(argv + 1, argv + argc, [&](const char* a) { return std::strcmp(a, modo) == 0; });
+    };
     std::vector<std::unique_ptr<QWidget>> ventanas;
-    if (argc > 1 && std::strcmp(argv[1], "seis") == 0) {
+    if (pedido("seis")) {
         const int ancho = QApplication::primaryScreen()->geometry().width();
         const struct {
             const char* titulo;
@@ -35,8 +40,7 @@ int main(int argc, char** argv) {
     QWidget ventana;
     ventana.setWindowTitle(QStringLiteral("Inicio de Sesión"));
     ventana.resize(423, 247);
-    if (argc > 1 && std::strcmp(argv[1], "texto") == 0)
-        new QLabel(QStringLiteral("Inicio de Sesión"), &ventana);
+    if (pedido("texto")) new QLabel(QStringLiteral("Inicio de Sesión"), &ventana);
     ventana.show();
     return QApplication::exec();
 }
