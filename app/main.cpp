@@ -10,7 +10,6 @@
 #include "app/ventanas/cuadros.h"
 #include "app/ventanas/formularios.h"
 #include "app/ventanas/principal.h"
-#include "app/ventanas/reproductorqt.h"
 
 namespace {
 

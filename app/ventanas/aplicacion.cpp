@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QProxyStyle>
 #include <QTranslator>
+#include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -61,4 +63,9 @@ void prepararaplicacion() {
     if (traduccion.load(QStringLiteral("qtbase_es"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&traduccion);
     QApplication::setStyle(new EstiloAplicacion);
+}
+
+void terminarproceso(int estado) {
+    std::fflush(nullptr);
+    std::_Exit(estado);
 }

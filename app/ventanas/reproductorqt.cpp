@@ -1,8 +1,6 @@
 #include "app/ventanas/reproductorqt.h"
 
 #include <QTimer>
-#include <cstdio>
-#include <cstdlib>
 #include <vector>
 
 #include "app/ventanas/modulo.h"
@@ -33,9 +31,4 @@ void ReproductorQt::cargar() {
 void ReproductorQt::reproducir(std::string_view clip) {
     emit pedido(QString::fromLatin1(clip.data(), static_cast<qsizetype>(clip.size())));
     if (efectos_) efectos_->reproducir(clip);
-}
-
-void terminarproceso(int estado) {
-    std::fflush(nullptr);
-    std::_Exit(estado);
 }

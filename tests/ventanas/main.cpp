@@ -4,7 +4,6 @@
 #include <cstdlib>
 
 #include "app/ventanas/aplicacion.h"
-#include "app/ventanas/reproductorqt.h"
 
 int main(int argc, char** argv) {
     // Test discovery runs this binary at build time, where no display may exist.
