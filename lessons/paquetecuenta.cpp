@@ -67,38 +67,60 @@ std::string empaquetar(const CuentaTeclas& cuenta) {
     return paquete;
 }
 
-bool sumarpaquete(CuentaTeclas& cuenta, std::string_view paquete) {
-    // Read whole and checked before anything is added, into small lists: a whole CuentaTeclas per
-    // attempt would clear a quarter of a megabyte each time.
-    struct Tecla {
-        unsigned char tecla;
-        std::uint32_t intentos, errores;
-    };
-    std::vector<Tecla> teclas;
-    std::vector<CuentaTeclas::Confusion> pares;
+namespace {
+
+struct Tecla {
+    unsigned char tecla;
+    std::uint32_t intentos, errores;
+};
+
+// Read whole and checked before anything is added, into small lists: a whole CuentaTeclas per
+// attempt would clear a quarter of a megabyte each time. Keys and pairs come in ascending order,
+// each once, as empaquetar writes them: a key listed twice would add counts that were never judged
+// together (and wrap them past 32 bits).
+bool leerpaquete(std::string_view paquete, std::vector<Tecla>& teclas,
+                 std::vector<CuentaTeclas::Confusion>& pares) {
     std::array<std::uint64_t, 256> errores{}, sumapares{};
     Lector lector(paquete);
     const auto nteclas = lector.varint();
     if (!nteclas || *nteclas > 256) return false;
+    int anterior = -1;
     for (std::uint32_t k = 0; k < *nteclas; ++k) {
         const auto tecla = lector.byte();
         const auto intentos = lector.varint();
         const auto fallos = lector.varint();
-        if (!tecla || !intentos || !fallos || *fallos > *intentos) return false;
+        if (!tecla || !intentos || !fallos || *fallos > *intentos || *tecla <= anterior) return false;
+        anterior = *tecla;
         teclas.push_back({*tecla, *intentos, *fallos});
         errores[*tecla] += *fallos;
     }
     const auto npares = lector.varint();
     if (!npares || *npares > 256 * 256) return false;
+    anterior = -1;
     for (std::uint32_t k = 0; k < *npares; ++k) {
         const auto esperada = lector.byte();
         const auto pulsada = lector.byte();
         const auto veces = lector.varint();
-        if (!esperada || !pulsada || !veces) return false;
+        if (!esperada || !pulsada || !veces || *esperada * 256 + *pulsada <= anterior) return false;
+        anterior = *esperada * 256 + *pulsada;
         pares.push_back({*esperada, *pulsada, *veces});
         sumapares[*esperada] += *veces;
     }
-    if (!lector.alfinal() || errores != sumapares) return false;
+    return lector.alfinal() && errores == sumapares;
+}
+
+}  // namespace
+
+bool paqueteposible(std::string_view paquete) {
+    std::vector<Tecla> teclas;
+    std::vector<CuentaTeclas::Confusion> pares;
+    return leerpaquete(paquete, teclas, pares);
+}
+
+bool sumarpaquete(CuentaTeclas& cuenta, std::string_view paquete) {
+    std::vector<Tecla> teclas;
+    std::vector<CuentaTeclas::Confusion> pares;
+    if (!leerpaquete(paquete, teclas, pares)) return false;
     for (const auto& t : teclas) cuenta.sumar(t.tecla, t.intentos, t.errores);
     for (const auto& p : pares) cuenta.sumarconfusion(p.esperada, p.pulsada, p.veces);
     return true;

@@ -263,7 +263,7 @@ Resultado<std::vector<Intento>> Perfil::leerintentos() {
     try {
         ProfileStore::Transaccion transaccion(almacen_, ProfileStore::Transaccion::lectura);
         if (!almacen_.OpenKey(rutausuario(estado_.usuario), false)) return {{}, {}};
-        auto intentos = almacen_.leerintentos();
+        auto intentos = almacen_.leerintentos(reloj_->ahora());
         almacen_.CloseKey();
         transaccion.confirmar();
         return {std::move(intentos), {}};
@@ -313,11 +313,13 @@ Resultado<Escritura> Perfil::copiarseguridad(const std::string& destino) {
     }
 }
 
-// The backup is read whole before the write lock is taken. The session then reads the profile
-// again, so that what it writes next starts from what was restored.
+// The backup is read whole before the write lock is taken. Only what it holds under the names this
+// program knows is written, under those names: nothing from the backup names a key or a value. The
+// session then reads the profile again, so that what it writes next starts from what was restored.
 Resultado<Restauracion> Perfil::restaurarcopia(const std::string& ruta, MenuPreferencias& menu) {
     if (estado_.usuario.empty()) return {Restauracion::ninguna, {}};
-    const CopiaLeida leida = leercopia(ruta, minusculas1252(estado_.usuario));
+    const std::int64_t ahora = reloj_->ahora();
+    const CopiaLeida leida = leercopia(ruta, minusculas1252(estado_.usuario), almacen_.ruta(), ahora);
     if (leida.estado != Lectura::leida) return {Restauracion::rechazada, leida.mensaje};
     const CopiaPerfil& copia = leida.copia;
     Leido l{};
@@ -325,13 +327,13 @@ Resultado<Restauracion> Perfil::restaurarcopia(const std::string& ruta, MenuPref
     try {
         ProfileStore::Transaccion transaccion(almacen_, ProfileStore::Transaccion::escritura);
         if (!almacen_.OpenKey(rutausuario(estado_.usuario), false)) return {Restauracion::ninguna, {}};
-        const std::vector<Intento> antes = almacen_.leerintentos();
+        const std::vector<Intento> antes = almacen_.leerintentos(ahora);
         for (const auto& leccion : copia.lecciones) {
             almacen_.OpenKey(rutausuario(estado_.usuario), false);
-            if (almacen_.KeyExists(leccion.nombre) &&
+            if (almacen_.KeyExists("leccion" + std::to_string(leccion.numero)) &&
                 !ganacopia(ultimo(copia.intentos, leccion.numero), ultimo(antes, leccion.numero)))
                 continue;
-            almacen_.OpenKey(rutausuario(estado_.usuario) + "\\" + leccion.nombre, true);
+            almacen_.OpenKey(rutaleccion(estado_.usuario, leccion.numero), true);
             escribirvalores(almacen_, leccion.valores);
         }
         almacen_.OpenKey(rutausuario(estado_.usuario), false);

@@ -12,6 +12,7 @@
 #include "app/texto1252.h"
 #include "lessons/paquetecuenta.h"
 #include "profile/columnassqlite.h"
+#include "profile/esquema.h"
 #include "profile/filasperfil.h"
 
 namespace {
@@ -21,71 +22,10 @@ bool existe(const std::string& ruta) {
     return ::lstat(ruta.c_str(), &st) == 0;
 }
 
-// The registry's type numbers, which the file keeps.
-constexpr int tipotexto = 1;
-constexpr int tipobinario = 3;
-constexpr int tipoentero = 4;
-
 // Long enough for the other copy of the program to finish a sign-in (one key derivation) and a
 // few writes; a copy that still cannot get the lock after this reports the file as busy.
 constexpr int esperamaxima_ms = 10000;
 
-// The tables as SQLite keeps their text, by which a file made before files were marked is known.
-constexpr const char* tablaclaves = R"(CREATE TABLE claves (
-  id      INTEGER PRIMARY KEY,
-  padre   INTEGER REFERENCES claves(id) ON DELETE CASCADE,  -- NULL: the per-user root
-  nombre  BLOB NOT NULL,                                     -- as first written, Windows-1252
-  plegado BLOB NOT NULL,                                     -- lower-cased with the Windows-1252 mapping
-  UNIQUE (padre, plegado)))";
-constexpr const char* tablavalores = R"(CREATE TABLE valores (
-  clave   INTEGER NOT NULL REFERENCES claves(id) ON DELETE CASCADE,
-  nombre  BLOB NOT NULL,
-  plegado BLOB NOT NULL,
-  tipo    INTEGER NOT NULL,  -- 1 text, 3 binary, 4 32-bit integer (the registry's numbers)
-  datos   BLOB NOT NULL,     -- the value's bytes as the registry holds them: integers 4 bytes little-endian,
-                             -- floats 8 bytes IEEE-754 little-endian (binary), texts Windows-1252 without NUL
-  PRIMARY KEY (clave, plegado)))";
-// UNIQUE (padre, plegado) holds NULL parents distinct, so the top-level keys need an index of their
-// own. Files made before it have none and work as before.
-constexpr const char* indiceraiz = "CREATE UNIQUE INDEX claves_raiz ON claves (plegado) WHERE padre IS NULL";
-
-// Per-key figures of each user key, made in a marked file when first written. Keyed by their primary
-// keys alone (without rowid), so storing a figure writes one tree, not a table and its index; files
-// made before keep rowid tables, which take the same statements.
-constexpr const char* tablasteclas = R"(CREATE TABLE IF NOT EXISTS teclas (
-  usuario  INTEGER NOT NULL REFERENCES claves(id) ON DELETE CASCADE,
-  tecla    INTEGER NOT NULL,  -- the expected character, a Windows-1252 byte
-  intentos INTEGER NOT NULL,
-  errores  INTEGER NOT NULL,
-  PRIMARY KEY (usuario, tecla)) WITHOUT ROWID;
-CREATE TABLE IF NOT EXISTS confusiones (
-  usuario  INTEGER NOT NULL REFERENCES claves(id) ON DELETE CASCADE,
-  esperada INTEGER NOT NULL,
-  pulsada  INTEGER NOT NULL,  -- the character typed instead
-  veces    INTEGER NOT NULL,
-  PRIMARY KEY (usuario, esperada, pulsada)) WITHOUT ROWID)";
-
-// The history of attempts. Only files with the mark get it: an unmarked file is known by its two
-// tables alone, so it keeps them and no more. Keyed by all its columns, without rowid: an attempt
-// is one row of one tree, where a table and its index by user and start wrote two pages at every
-// finished exercise; two rows alike in every figure are one attempt. Files made before keep the
-// table and its index, which take the same statements. `cifras` holds the exercise's per-key
-// figures, packed: in the attempt's own row they cost no page of their own.
-constexpr const char* tablaintentos = R"(CREATE TABLE intentos (
-  usuario     INTEGER NOT NULL REFERENCES claves(id) ON DELETE CASCADE,
-  leccion     INTEGER NOT NULL,  -- 0: a loaded text file
-  inicio      INTEGER NOT NULL,  -- seconds since 1970, UTC
-  segundos    INTEGER NOT NULL,
-  aciertos    INTEGER NOT NULL,
-  errores     INTEGER NOT NULL,
-  pulsaciones REAL NOT NULL,
-  puntuacion  REAL NOT NULL,
-  dificultad  INTEGER NOT NULL,
-  cifras      BLOB,
-  PRIMARY KEY (usuario, inicio, leccion, segundos, aciertos, errores, pulsaciones, puntuacion, dificultad))
-  WITHOUT ROWID)";
-// Histories made before the attempts carried their figures gain the column, empty in their rows.
-constexpr const char* columnacifras = "ALTER TABLE intentos ADD COLUMN cifras BLOB";
 constexpr const char* insertarintento =
     "INSERT OR IGNORE INTO intentos (usuario, leccion, inicio, segundos, aciertos, errores, pulsaciones, "
     "puntuacion, dificultad, cifras) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10)";
@@ -302,7 +242,7 @@ void ProfileStore::comprobar() {
         abrir(existe(ruta_ + "-journal") ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READONLY);
         {
             Sentencia comprobacion(*this, "PRAGMA quick_check");
-            if (!comprobacion.fila() || comprobacion.columnabytes(0) != "ok") fallar(SQLITE_CORRUPT);
+            if (!comprobacion.fila() || comprobacion.columnatexto(0) != "ok") fallar(SQLITE_CORRUPT);
         }
         if (!esnuestro())
             throw ErrorAlmacen(mensajefichero(ruta_, a1252("es una base de datos de otro programa")));
@@ -466,10 +406,14 @@ void ProfileStore::ponerintento(Sentencia& fila, std::int64_t usuario, const Int
     fila.bytesonulo(10, cifras);
 }
 
-std::vector<Intento> ProfileStore::leerintentos() {
+std::vector<Intento> ProfileStore::leerintentos(std::int64_t ahora) {
     const std::int64_t usuario = claveabierta();
+    omitidas_ = 0;
     if (!conintentos_) return {};
-    return leerfilasintentos(usuario, [this](const char* sql) { return Sentencia(*this, sql); });
+    HistoriaLeida leida = leerfilasintentos(usuario, ventanafechas(ahora),
+                                            [this](const char* sql) { return Sentencia(*this, sql); });
+    omitidas_ = leida.imposibles;
+    return std::move(leida.intentos);
 }
 
 // The caller's transaction holds one snapshot for finding the user and for SQLite's backup, which
@@ -664,12 +608,14 @@ void ProfileStore::escribirteclas(const CuentaTeclas& cuenta, const char* sqltec
 CuentaTeclas ProfileStore::leerteclas() {
     const std::int64_t usuario = claveabierta();
     const auto abrir = [this](const char* sql) { return Sentencia(*this, sql); };
-    CuentaTeclas cuenta;
-    if (conteclas_ || hayteclas()) cuenta = leerfilasteclas(usuario, abrir);
+    TeclasLeidas leidas;
+    if (conteclas_ || hayteclas()) leidas = leerfilasteclas(usuario, abrir);
     if (conintentos_) {
         Sentencia fila(*this, "SELECT cifras FROM intentos WHERE usuario = ?1 AND cifras IS NOT NULL");
         fila.entero(1, usuario);
-        while (fila.fila()) sumarpaquete(cuenta, fila.columnabytes(0));
+        while (fila.fila())
+            if (!sumarpaquete(leidas.cuenta, fila.columnabytes(0))) ++leidas.imposibles;
     }
-    return cuenta;
+    omitidas_ = leidas.imposibles;
+    return std::move(leidas.cuenta);
 }

@@ -55,7 +55,9 @@ class ProfileStore {
     bool anadirintento(const Intento& intento, std::string_view cifras = {});
     // Adds the attempt unless one with the same start and lesson is there already; says whether it did.
     bool fundirintento(const Intento& intento, std::string_view cifras = {});
-    std::vector<Intento> leerintentos();  // oldest start first
+    // Oldest start first. A row with a figure that cannot be (limitesperfil.h; its start outside the
+    // window around `ahora`) is left out, so no chart, export or sort meets it, and counted.
+    std::vector<Intento> leerintentos(std::int64_t ahora);
     // A consistent copy of the open key's user alone, the keys above it and everything below it, with
     // that user's rows beside the tree, at `destino`: a profile file of its own, private to the user
     // (0600), replacing what was there only once it is whole. Inside the caller's transaction, so the
@@ -104,8 +106,11 @@ class ProfileStore {
     // than the stored ones: the counts only grow, so the larger is the later one, and taking the
     // same figures twice changes nothing.
     void fundirteclas(const CuentaTeclas& cuenta);
-    // What the tables hold and every attempt's own figures, added up.
+    // What the tables hold and every attempt's own figures, added up. A row or a packet of figures
+    // that cannot be is left out and counted.
     CuentaTeclas leerteclas();
+    // The rows and packets that the last leerintentos or leerteclas left out.
+    std::size_t omitidas() const { return omitidas_; }
 
   private:
     class Sentencia;
@@ -146,4 +151,5 @@ class ProfileStore {
     // The figures' tables were there when the connection opened; until then they are asked for at
     // each use, since a table made in a transaction that rolls back is gone again.
     bool conteclas_ = false;
+    std::size_t omitidas_ = 0;
 };

@@ -58,17 +58,17 @@ TEST(PaqueteCuenta, unpaquetedanadonosumanada) {
                                                   "a\x02\x02"
                                                   "\x01"
                                                   "ab\x01",
-                                                  7)},
+                                                  8)},
         {"pairs beyond the misses", std::string("\x01"
                                                 "a\x02\x01"
                                                 "\x01"
                                                 "ab\x02",
-                                                7)},
+                                                8)},
         {"more misses than judged", std::string("\x01"
                                                 "a\x01\x02"
                                                 "\x01"
                                                 "ab\x02",
-                                                7)},
+                                                8)},
         {"a count over 32 bits", std::string("\x01"
                                              "a\xFF\xFF\xFF\xFF\x1F\x00\x00",
                                              9)},
@@ -76,6 +76,24 @@ TEST(PaqueteCuenta, unpaquetedanadonosumanada) {
                                                 "a\xFF\xFF\xFF\xFF\xFF\xFF",
                                                 8)},
         {"more keys than there are", std::string("\x81\x02", 2)},
+        // The first key's count and the second's would wrap to one try and two misses.
+        {"a key listed twice", std::string("\x02"
+                                           "a\xFF\xFF\xFF\xFF\x0F\x01"
+                                           "a\x02\x01"
+                                           "\x01"
+                                           "ab\x02",
+                                           15)},
+        {"keys out of order", std::string("\x02"
+                                          "b\x01\x00"
+                                          "a\x01\x00"
+                                          "\x00",
+                                          8)},
+        {"a pair listed twice", std::string("\x01"
+                                            "a\x04\x02"
+                                            "\x02"
+                                            "ab\x01"
+                                            "ab\x01",
+                                            11)},
     };
     for (const auto& c : casos) {
         CuentaTeclas cuenta;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "profile/entornoperfil.h"
+#include "profile/esquema.h"
 #include "profile/rutas.h"
 #include "tests/comun/relojfijo.h"
 
@@ -172,6 +173,58 @@ TEST(Historial, unafilaquefallanodejaelresultado) {
     EXPECT_EQ(e.perfil.guardarresultado(4).estado, Escritura::fallida);
     EXPECT_EQ(aciertosdeleccion(e, 4), 10);
     EXPECT_EQ(e.intentos().size(), 1u);
+}
+
+// Rows and figures with values that no copy of the program wrote are left out of what is read, and
+// counted; every other row is read as stored.
+TEST(Historial, unafilaimposiblenoseleeysecuenta) {
+    EntornoHistorial e;
+    e.terminar(10, 10, 5.0f);
+    ASSERT_EQ(e.perfil.guardarresultado(4).estado, Escritura::escrita);
+    const std::vector<Intento> buenos = e.intentos();
+    const std::string fila =
+        "INSERT INTO intentos SELECT usuario, leccion, inicio + 1, segundos, aciertos, errores, "
+        "pulsaciones, puntuacion, dificultad, cifras FROM intentos WHERE inicio = " +
+        std::to_string(buenos[0].inicio) + "; UPDATE intentos SET ";
+    const std::string ultima = " WHERE inicio = " + std::to_string(buenos[0].inicio + 1);
+    const char* cambios[] = {
+        "inicio = 9223372036854775807",
+        "inicio = 'xyz'",
+        "inicio = 1000",
+        "segundos = -1",
+        "aciertos = 9223372036854775808",
+        "errores = 2147483648",
+        "pulsaciones = 1e999",
+        "puntuacion = -0.5",
+        "puntuacion = 10.01",
+        "leccion = 21",
+        "dificultad = 1.5",
+    };
+    for (const char* cambio : cambios) {
+        modificar(e.fichero, fila + cambio + ultima);
+        const auto r = e.perfil.leerintentos();
+        EXPECT_EQ(r.estado, buenos) << cambio;
+        EXPECT_EQ(e.almacen.omitidas(), 1u) << cambio;
+        modificar(e.fichero, "DELETE FROM intentos WHERE inicio <> " + std::to_string(buenos[0].inicio));
+    }
+
+    modificar(
+        e.fichero,
+        std::string(tablasteclas) +
+            ";INSERT INTO teclas VALUES ((SELECT id FROM claves WHERE plegado = CAST('ana' AS BLOB)), 97, "
+            "10, 2), "
+            "((SELECT id FROM claves WHERE plegado = CAST('ana' AS BLOB)), 98, 9223372036854775807, 0), "
+            "((SELECT id FROM claves WHERE plegado = CAST('ana' AS BLOB)), 99, 1, 2);"
+            "INSERT INTO confusiones VALUES ((SELECT id FROM claves WHERE plegado = CAST('ana' AS BLOB)), "
+            "97, 115, "
+            "2), ((SELECT id FROM claves WHERE plegado = CAST('ana' AS BLOB)), 97, 256, 1);"
+            "UPDATE intentos SET cifras = X'0161FFFFFFFF0F01016162FF'");
+    const CuentaTeclas teclas = e.perfil.leerteclas().estado;
+    EXPECT_EQ(teclas.intentos('a'), 10u);
+    EXPECT_EQ(teclas.intentos('b'), 0u);
+    EXPECT_EQ(teclas.intentos('c'), 0u);
+    EXPECT_EQ(teclas.veces('a', 's'), 2u);
+    EXPECT_EQ(e.almacen.omitidas(), 4u);  // two keys, a pair and the packet
 }
 
 // A file this program marked before the history existed gains it when opened; an unmarked one keeps

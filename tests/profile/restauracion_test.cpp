@@ -2,85 +2,10 @@
 // store is left exactly as it was.
 #include <gtest/gtest.h>
 
-#include "profile/entornoperfil.h"
+#include "profile/practica.h"
 #include "profile/rutas.h"
-#include "tests/comun/relojfijo.h"
 
 namespace {
-
-constexpr std::int64_t ahora = 1772409600;  // 2 March 2026, 00:00 UTC
-
-// A learner signed in on a store of her own, on a clock the test holds, who types lessons.
-struct Practica : EntornoPerfil {
-    RelojFijo reloj;
-    CuentaTeclas cuenta;
-    Perfil conteclas{almacen, estado, &cuenta};
-
-    Practica(const char* nombre, const char* clave) {
-        reloj.instante = ahora;
-        conteclas.usarreloj(reloj);
-        perfil.usarreloj(reloj);
-        perfil.crearperfil(nombre, clave);
-        perfil.leerperfil(nombre, clave, menu);
-    }
-    void practicar(std::int32_t leccion, std::int32_t aciertos) {
-        reloj.instante += 3600;
-        estado.segundos = 60;
-        estado.aciertos = aciertos;
-        estado.errores = aciertos / 20;
-        estado.pulsaciones = float(aciertos) / 60.0f;
-        estado.puntuacion = float(aciertos % 10);
-        for (int k = 0; k < aciertos; ++k) cuenta.acierto(char('a' + k % 5));
-        cuenta.error('a', 's');
-        ASSERT_EQ(conteclas.guardarresultado(leccion).estado, Escritura::escrita);
-    }
-    std::string copiar() {
-        const std::string copia = carpeta.fichero("copia.sqlite3");
-        EXPECT_EQ(perfil.copiarseguridad(copia).estado, Escritura::escrita);
-        return copia;
-    }
-    Resultado<Restauracion> restaurar(const std::string& copia) { return perfil.restaurarcopia(copia, menu); }
-    std::optional<std::int32_t> aciertosde(std::int32_t leccion) {
-        ProfileStore::Transaccion t(almacen, ProfileStore::Transaccion::lectura);
-        if (!almacen.OpenKey(rutaleccion(estado.usuario, leccion), false)) return std::nullopt;
-        return almacen.ReadInteger("aciertos");
-    }
-    // Every figure a learner can see: the lessons' results, the attempts, the per-key figures and the
-    // preferences and overall figures as a sign-in reads them.
-    std::string cifras() {
-        std::string texto;
-        for (std::int32_t n = 1; n <= 20; ++n) texto += std::to_string(aciertosde(n).value_or(-1)) + " ";
-        for (const auto& i : perfil.leerintentos().estado)
-            texto += std::to_string(i.leccion) + "@" + std::to_string(i.inicio) + ":" +
-                     std::to_string(i.puntuacion) + " ";
-        const CuentaTeclas teclas = perfil.leerteclas().estado;
-        for (const auto& c : teclas.confusiones()) texto += std::to_string(c.veces) + " ";
-        texto += std::to_string(teclas.intentos('a')) + " ";
-        ProfileStore::Transaccion t(almacen, ProfileStore::Transaccion::lectura);
-        almacen.OpenKey(rutausuario(estado.usuario), false);
-        for (const char* valor : {"leccion", "aciertos", "errores", "dificultad", "sonido"})
-            texto += std::string(valor) + "=" + std::to_string(almacen.ReadInteger(valor)) + " ";
-        std::array<unsigned char, 4> color{};
-        almacen.ReadBinaryData("color panel", color.data(), 4);
-        for (const auto b : color) texto += std::to_string(b) + ",";
-        return texto;
-    }
-};
-
-// Ana's profile on her first machine: three lessons, a loaded text, her own colours and sound.
-std::string copiadeana(Practica& origen) {
-    origen.practicar(1, 100);
-    origen.practicar(2, 150);
-    origen.practicar(1, 120);
-    origen.estado.segundos = 30;
-    EXPECT_EQ(origen.perfil.guardarintento().estado, Escritura::escrita);
-    origen.estado.colorpanel = rgb(0x10, 0x20, 0x30);
-    origen.estado.sonido = 2;
-    origen.estado.leccion = 3;
-    EXPECT_EQ(origen.perfil.guardarpreferencias().estado, Escritura::escrita);
-    EXPECT_EQ(origen.perfil.guardarprogreso().estado, Escritura::escrita);
-    return origen.copiar();
-}
 
 // On another machine Ana starts afresh under another password; the backup brings back every figure,
 // her password there stands, and the same backup restored again adds nothing.
@@ -111,10 +36,10 @@ TEST(Restauracion, enunalmacennuevodalasmismascifras) {
 TEST(Restauracion, unacopiasincifrasenlosintentossirve) {
     Practica origen("ana", "clave");
     const std::string copia = copiadeana(origen);
-    modificar(
-        copia,
-        "CREATE TABLE viejos AS SELECT usuario, leccion, inicio, segundos, aciertos, errores, pulsaciones, "
-        "puntuacion, dificultad FROM intentos; DROP TABLE intentos; ALTER TABLE viejos RENAME TO intentos");
+    modificar(copia,
+              "CREATE TEMP TABLE viejos AS SELECT usuario, leccion, inicio, segundos, aciertos, errores, "
+              "pulsaciones, puntuacion, dificultad FROM intentos; DROP TABLE intentos; " +
+                  historiasincifras + "; INSERT INTO intentos SELECT * FROM viejos");
     ASSERT_EQ(consultar(copia, "SELECT count(*) FROM pragma_table_info('intentos') WHERE name = 'cifras'"),
               "0");
     Practica destino("ana", "otra");
@@ -148,6 +73,23 @@ TEST(Restauracion, loquesepracticodespuesnosepierde) {
     EXPECT_EQ(e.aciertosde(2), 77);
     EXPECT_EQ(e.estado.colorpanel, rgb(1, 2, 3));
     EXPECT_EQ(e.perfil.leerintentos().estado.size(), 5u);
+}
+
+// Where the store's latest attempt is exactly as late as the backup's, what the store holds stands.
+TEST(Restauracion, aigualdetiempoganaelalmacen) {
+    Practica e("ana", "clave");
+    const std::string copia = copiadeana(e);
+    {
+        ProfileStore::Transaccion t(e.almacen, ProfileStore::Transaccion::escritura);
+        e.almacen.OpenKey(rutaleccion("ana", 1), false);
+        e.almacen.WriteInteger("aciertos", 5);
+        e.almacen.OpenKey(rutausuario("ana"), false);
+        e.almacen.WriteInteger("sonido", 0);
+        t.confirmar();
+    }
+    ASSERT_EQ(e.restaurar(copia).estado, Restauracion::restaurada);
+    EXPECT_EQ(e.aciertosde(1), 5);
+    EXPECT_EQ(e.menu.sonidos.back(), 0);
 }
 
 // Refused with a message that says why, and the store's folder is left exactly as it was.
