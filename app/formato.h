@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "app/preferencias.h"
-#include "app/sessionstate.h"
+#include "sesion/preferencias.h"
+#include "sesion/sessionstate.h"
 
 // The "&Formato" menu: the font and the colours of the exercise text. Letters already judged are
 // known only by their colour, so every pass recolours by comparing colours.

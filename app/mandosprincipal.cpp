@@ -1,8 +1,8 @@
 #include "app/mandosprincipal.h"
 
-#include "app/texto1252.h"
 #include "lessons/catalogo.h"
 #include "lessons/practicadebil.h"
+#include "texto/texto1252.h"
 
 void elegirleccion(SessionState& estado, CursoPrincipal& curso, std::int32_t n) {
     curso.dejarejercicio();

@@ -3,11 +3,11 @@
 #include <cstdint>
 #include <string>
 
-#include "app/preferencias.h"
-#include "app/sessionstate.h"
-#include "game/azar.h"
 #include "lessons/cuentateclas.h"
 #include "profile/perfil.h"
+#include "sesion/azar.h"
+#include "sesion/preferencias.h"
+#include "sesion/sessionstate.h"
 
 // The main window's commands that decide something: lessons, difficulty and the three view
 // toggles. The window only turns menu clicks into these calls.

@@ -1,6 +1,6 @@
 #include "app/sonidos.h"
 
-#include "app/texto1252.h"
+#include "texto/texto1252.h"
 
 namespace {
 

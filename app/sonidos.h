@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "app/preferencias.h"
-#include "app/sessionstate.h"
+#include "sesion/preferencias.h"
+#include "sesion/sessionstate.h"
 
 // The key sound: a spoken letter or a click for every typed character, and the three commands
 // of the "&Sonido" menu that choose it.

@@ -7,10 +7,10 @@
 #include <chrono>
 #include <string>
 
-#include "app/texto1252.h"
 #include "profile/clave.h"
 #include "profile/rutas.h"
 #include "tests/profile/entornoperfil.h"
+#include "texto/texto1252.h"
 
 namespace {
 

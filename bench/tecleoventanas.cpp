@@ -12,10 +12,10 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/textoqt.h"
 #include "app/ventanas/formularios.h"
 #include "app/ventanas/panel.h"
 #include "app/ventanas/principal.h"
+#include "app/ventanas/textoqt.h"
 #include "bench/comun/aplicacionqt.h"
 #include "lessons/catalogo.h"
 #include "profile/ventanas/inicio.h"

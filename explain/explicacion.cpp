@@ -1,8 +1,8 @@
 #include "explain/explicacion.h"
 
-#include "app/texto1252.h"
 #include "explain/catalogo.h"
 #include "lessons/catalogo.h"
+#include "texto/texto1252.h"
 
 namespace {
 

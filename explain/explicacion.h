@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
-#include "app/sessionstate.h"
 #include "explain/puertosexplicacion.h"
 #include "lessons/puertosmotor.h"
+#include "sesion/sessionstate.h"
 
 // The paged explanation that opens every lesson, in the exercise window's explanation panel.
 // Lesson 0 shows the title picture; a lesson outside 0..20 an empty panel with its buttons.

@@ -3,6 +3,17 @@
 #include <algorithm>
 #include <string>
 
+char letraazar(Azar& azar) {
+    switch (azar.random(3)) {
+        case 0:
+            return static_cast<char>('0' + azar.random(10));
+        case 1:
+            return static_cast<char>('A' + azar.random(26));
+        default:
+            return static_cast<char>('a' + azar.random(26));
+    }
+}
+
 Juego::Juego(SessionState& estado, VistaJuego& vista, FigurasActuales& figuras, Azar& azar,
              bool& ejercicioactivo, std::int32_t alto)
     : estado_(estado),

@@ -3,11 +3,15 @@
 #include <array>
 #include <cstdint>
 
-#include "app/sessionstate.h"
-#include "game/azar.h"
 #include "game/columna.h"
 #include "game/puertosjuego.h"
 #include "lessons/puertosmotor.h"
+#include "sesion/azar.h"
+#include "sesion/sessionstate.h"
+
+// A falling character: a digit, a capital or a small letter, a third of the time each.
+// Never ñ, an accented letter or a symbol.
+char letraazar(Azar& azar);
 
 // "Misiles Alfabéticos": characters fall in five columns towards the tanks; typing one fires its
 // column's shot. The rules run on plain numbers and the window mirrors what they change.

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <utility>
 
-#include "app/texto1252.h"
+#include "texto/texto1252.h"
 
 namespace {
 

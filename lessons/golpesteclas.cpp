@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/texto1252.h"
+#include "texto/texto1252.h"
 
 namespace {
 

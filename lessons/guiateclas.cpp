@@ -1,6 +1,6 @@
 #include "lessons/guiateclas.h"
 
-#include "app/texto1252.h"
+#include "texto/texto1252.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <string>
 
-#include "app/sessionstate.h"
 #include "lessons/puertosmotor.h"
 #include "lessons/tablateclas.h"
+#include "sesion/sessionstate.h"
 
 // The key guide: while a key is held the virtual keyboard marks it and the finger window marks the
 // finger that presses it; the keyboard's captions follow Shift and Caps Lock.

@@ -4,9 +4,9 @@
 #include <optional>
 #include <string>
 
-#include "app/sessionstate.h"
 #include "explain/puertosexplicacion.h"
 #include "lessons/motorejercicio.h"
+#include "sesion/sessionstate.h"
 
 // Puts an exercise in place for the engine: a built-in lesson or a text file.
 class InicioEjercicio : public ArranqueEjercicio {

@@ -4,7 +4,7 @@
 #include <fstream>
 #include <optional>
 
-#include "app/texto1252.h"
+#include "texto/texto1252.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <map>
 
-#include "app/texto1252.h"
 #include "lessons/golpesteclas.h"
 #include "lessons/practicadebil.h"
+#include "texto/texto1252.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <string>
 
-#include "app/sessionstate.h"
 #include "lessons/cuentateclas.h"
 #include "lessons/puertosmotor.h"
+#include "sesion/sessionstate.h"
 
 // Everything the engine reaches outside itself, wired once by the exercise window.
 struct PuertosMotor {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <array>
 
-#include "app/texto1252.h"
 #include "lessons/palabras.h"
+#include "texto/texto1252.h"
 
 namespace {
 
@@ -56,10 +56,6 @@ bool admiteinicial(const Estado& e) {
 }
 
 }  // namespace
-
-std::int32_t AzarSemilla::random(std::int32_t n) {
-    return std::uniform_int_distribution<std::int32_t>(0, n - 1)(generador_);
-}
 
 std::vector<unsigned char> teclasdebiles(const CuentaTeclas& cuenta, const std::vector<std::string>& palabras,
                                          std::size_t cuantas) {

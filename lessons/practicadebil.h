@@ -2,12 +2,11 @@
 
 #include <cstdint>
 #include <optional>
-#include <random>
 #include <string>
 #include <vector>
 
-#include "game/azar.h"
 #include "lessons/cuentateclas.h"
+#include "sesion/azar.h"
 
 // The weak-key drill: the learner's five weakest keys and an exercise of real words aimed at them.
 
@@ -34,13 +33,3 @@ std::optional<std::string> practicapara(const CuentaTeclas& cuenta, Azar& azar);
 
 // What the drill command shows with too little data (Windows-1252), before offering lesson practice.
 std::string textopocosdatos();
-
-// A seedable source of chance, so a drill can be built again from the same seed.
-class AzarSemilla : public Azar {
-  public:
-    explicit AzarSemilla(std::uint32_t semilla) : generador_(semilla) {}
-    std::int32_t random(std::int32_t n) override;
-
-  private:
-    std::mt19937 generador_;
-};

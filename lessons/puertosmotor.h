@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "app/sessionstate.h"
+#include "sesion/sessionstate.h"
 
 // What the typing engine reaches outside itself. Each is a small interface so that the windows
 // answer it in the program and a test holds it by hand.

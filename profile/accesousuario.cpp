@@ -1,6 +1,6 @@
 #include "profile/accesousuario.h"
 
-#include "app/texto1252.h"
+#include "texto/texto1252.h"
 
 AccesoUsuario::AccesoUsuario(Perfil& perfil, SessionState& estado, MenuPreferencias& menu,
                              PantallaInicio& pantalla)

@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "app/sessionstate.h"
 #include "profile/perfil.h"
+#include "sesion/sessionstate.h"
 
 // What signing in, creating a user and closing do to the windows around the login window.
 class PantallaInicio {

@@ -10,7 +10,7 @@
 #include <algorithm>
 #include <cerrno>
 
-#include "app/texto1252.h"
+#include "texto/texto1252.h"
 
 namespace {
 

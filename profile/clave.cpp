@@ -11,7 +11,7 @@
 #include <optional>
 #include <stdexcept>
 
-#include "app/texto1252.h"
+#include "texto/texto1252.h"
 
 namespace {
 

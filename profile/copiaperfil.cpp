@@ -11,13 +11,13 @@
 #include <cstring>
 #include <optional>
 
-#include "app/texto1252.h"
 #include "lessons/paquetecuenta.h"
 #include "profile/consulta.h"
 #include "profile/esquema.h"
 #include "profile/filasperfil.h"
 #include "profile/limitesperfil.h"
 #include "profile/profilestore.h"
+#include "texto/texto1252.h"
 
 namespace {
 

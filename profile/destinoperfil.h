@@ -3,10 +3,10 @@
 #include <cstdint>
 #include <string>
 
-#include "app/preferencias.h"
-#include "app/sessionstate.h"
 #include "lessons/puertosmotor.h"
 #include "profile/perfil.h"
+#include "sesion/preferencias.h"
+#include "sesion/sessionstate.h"
 
 // Where a profile failure goes when it comes through a port that has no answer: the window shows
 // the message (Windows-1252) in an error box.

@@ -3,11 +3,11 @@
 #include <array>
 #include <optional>
 
-#include "app/texto1252.h"
 #include "lessons/paquetecuenta.h"
 #include "profile/clave.h"
 #include "profile/copiaperfil.h"
 #include "profile/rutas.h"
+#include "texto/texto1252.h"
 
 namespace {
 

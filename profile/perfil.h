@@ -6,9 +6,9 @@
 #include <string_view>
 #include <vector>
 
-#include "app/sessionstate.h"
 #include "profile/profilestore.h"
 #include "profile/relojpared.h"
+#include "sesion/sessionstate.h"
 
 // What a profile operation tells its caller. `mensaje` (Windows-1252) is the text the window shows
 // when there is one: the store's own message for a failure.

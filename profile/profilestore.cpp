@@ -9,11 +9,11 @@
 #include <bit>
 #include <cstring>
 
-#include "app/texto1252.h"
 #include "lessons/paquetecuenta.h"
 #include "profile/columnassqlite.h"
 #include "profile/esquema.h"
 #include "profile/filasperfil.h"
+#include "texto/texto1252.h"
 
 namespace {
 

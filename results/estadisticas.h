@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <string>
 
-#include "app/sessionstate.h"
 #include "game/puertosjuego.h"
 #include "lessons/puertosmotor.h"
+#include "sesion/sessionstate.h"
 
 // The eight figures of the live statistics window: the learner's (upper block) and the exercise's.
 enum class Figura {

@@ -1,9 +1,9 @@
 #include "results/estadleccion.h"
 
-#include "app/texto1252.h"
 #include "lessons/catalogo.h"
 #include "profile/rutas.h"
 #include "results/cifras.h"
+#include "texto/texto1252.h"
 
 EstadLeccion::EstadLeccion(ProfileStore& almacen, const SessionState& estado, VistaEstadLeccion& vista)
     : almacen_(almacen), estado_(estado), vista_(vista) {}

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "app/sessionstate.h"
 #include "profile/profilestore.h"
+#include "sesion/sessionstate.h"
 
 // The labels of the lesson statistics window.
 enum class EtiquetaLeccion {

@@ -1,7 +1,7 @@
 #include "results/finleccion.h"
 
-#include "app/texto1252.h"
 #include "results/cifras.h"
+#include "texto/texto1252.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <string>
 
-#include "app/sessionstate.h"
 #include "lessons/puertosmotor.h"
 #include "profile/perfil.h"
+#include "sesion/sessionstate.h"
 
 // The figure labels of the lesson-finished window.
 enum class EtiquetaFinal {

@@ -8,10 +8,6 @@
 #include "app/ventanas/modulo.h"
 #include "app/ventanas/paginaestatica.h"
 
-namespace {
-using TraerAnuncio = void (*)(PaginaEstatica*, const QUrl&, const TraidaAnuncios&);
-}  // namespace
-
 void cargarbanner(PaginaEstatica* web) {
     const QString host = QString::fromUtf8(TECLARIO_HOST_ANUNCIOS);
     // Without an advertising host the page is the local one whatever the address, so the machine's
@@ -30,7 +26,6 @@ void cargarbanner(PaginaEstatica* web, const std::string& direccion, const QStri
     const std::string anuncios = direccionanuncios(direccion, hostanuncios.toStdString());
     if (anuncios.empty()) return;
     // Without the module the local page stays, as when the server cannot be reached.
-    if (const auto traer =
-            reinterpret_cast<TraerAnuncio>(buscarenmodulo("teclario_red", "teclario_traeranuncio")))
+    if (const auto traer = ENTRADAMODULO("teclario_red", teclario_traeranuncio))
         traer(web, QUrl(QString::fromStdString(anuncios)), traida);
 }

@@ -2,7 +2,7 @@
 
 #include <QColor>
 
-#include "app/sessionstate.h"
+#include "sesion/sessionstate.h"
 
 // The core's colours (red in the low byte) to Qt's and back.
 

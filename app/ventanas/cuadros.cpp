@@ -4,7 +4,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 
-#include "app/textoqt.h"
+#include "app/ventanas/textoqt.h"
 
 void avisar(const QString& texto) {
     QMessageBox caja(QMessageBox::NoIcon, QApplication::applicationName(), texto, QMessageBox::Ok);

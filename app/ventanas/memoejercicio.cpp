@@ -6,8 +6,8 @@
 #include <QScrollBar>
 #include <algorithm>
 
-#include "app/textoqt.h"
 #include "app/ventanas/colorqt.h"
+#include "app/ventanas/textoqt.h"
 
 namespace {
 

@@ -9,11 +9,11 @@
 #include "app/ventanas/teclasqt.h"
 #include "explain/explicacion.h"
 #include "explain/ventanas/panelexplicacion.h"
-#include "game/azar.h"
 #include "game/juego.h"
 #include "game/ventanas/paneljuego.h"
 #include "lessons/inicioejercicio.h"
 #include "lessons/motorejercicio.h"
+#include "sesion/azar.h"
 
 class PaginaEstatica;
 

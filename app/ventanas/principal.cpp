@@ -8,13 +8,13 @@
 #include <QScreen>
 #include <QToolButton>
 
-#include "app/textoqt.h"
 #include "app/ventanas/acerca.h"
 #include "app/ventanas/ayuda.h"
 #include "app/ventanas/cuadros.h"
 #include "app/ventanas/dibujoqt.h"
 #include "app/ventanas/formularios.h"
 #include "app/ventanas/panel.h"
+#include "app/ventanas/textoqt.h"
 #include "lessons/ventanas/dedos.h"
 #include "lessons/ventanas/teclado.h"
 #include "lessons/ventanas/teclasdebiles.h"

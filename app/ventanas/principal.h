@@ -8,7 +8,6 @@
 
 #include "app/formato.h"
 #include "app/mandosprincipal.h"
-#include "app/sessionstate.h"
 #include "app/sonidos.h"
 #include "app/ventanas/dialogosformato.h"
 #include "app/ventanas/reproductorqt.h"
@@ -18,6 +17,7 @@
 #include "profile/destinoperfil.h"
 #include "profile/perfil.h"
 #include "profile/profilestore.h"
+#include "sesion/sessionstate.h"
 
 class QAction;
 class QMenu;

@@ -5,10 +5,6 @@
 
 #include "app/ventanas/modulo.h"
 
-namespace {
-using CrearEfectos = ReproductorClips* (*)(const char* const*, int);
-}  // namespace
-
 ReproductorQt::ReproductorQt() = default;
 ReproductorQt::~ReproductorQt() = default;
 
@@ -19,8 +15,7 @@ void ReproductorQt::preparar() {
 }
 
 void ReproductorQt::cargar() {
-    const auto crear =
-        reinterpret_cast<CrearEfectos>(buscarenmodulo("teclario_sonido", "teclario_crearefectos"));
+    const auto crear = ENTRADAMODULO("teclario_sonido", teclario_crearefectos);
     if (!crear) return;
     std::vector<const char*> nombres;
     std::vector<std::string> copias(nombresclips().begin(), nombresclips().end());

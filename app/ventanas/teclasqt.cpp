@@ -3,7 +3,7 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 
-#include "app/textoqt.h"
+#include "app/ventanas/textoqt.h"
 #include "lessons/puertosmotor.h"
 #include "lessons/teclasxkb.h"
 

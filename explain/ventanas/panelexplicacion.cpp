@@ -4,8 +4,8 @@
 #include <QPainter>
 #include <QPushButton>
 
-#include "app/textoqt.h"
 #include "app/ventanas/dibujoqt.h"
+#include "app/ventanas/textoqt.h"
 #include "explain/explicacion.h"
 
 namespace {

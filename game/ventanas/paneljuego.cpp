@@ -8,11 +8,11 @@
 #include <QSlider>
 #include <algorithm>
 
-#include "app/textoqt.h"
 #include "app/ventanas/dibujoqt.h"
 #include "app/ventanas/formularios.h"
 #include "app/ventanas/panel.h"
 #include "app/ventanas/principal.h"
+#include "app/ventanas/textoqt.h"
 #include "game/juego.h"
 
 namespace {

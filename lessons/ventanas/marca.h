@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-#include "app/sessionstate.h"
+#include "sesion/sessionstate.h"
 
 // A guide mark: a filled shape with a 1-pixel black outline, drawn above everything else in its
 // window. The keyboard's is a rounded rectangle, the finger window's a circle.

@@ -5,11 +5,11 @@
 #include <QPainter>
 #include <QStaticText>
 
-#include "app/textoqt.h"
 #include "app/ventanas/dibujoqt.h"
 #include "app/ventanas/formularios.h"
 #include "app/ventanas/panel.h"
 #include "app/ventanas/principal.h"
+#include "app/ventanas/textoqt.h"
 #include "lessons/ventanas/marca.h"
 
 namespace {

@@ -7,9 +7,9 @@
 #include <QScreen>
 #include <QToolTip>
 
-#include "app/textoqt.h"
 #include "app/ventanas/dibujoqt.h"
 #include "app/ventanas/formularios.h"
+#include "app/ventanas/textoqt.h"
 #include "lessons/guiateclas.h"
 
 namespace {

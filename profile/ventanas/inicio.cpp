@@ -11,16 +11,16 @@
 #include <QToolButton>
 
 #include "app/ajustes.h"
-#include "app/textoqt.h"
 #include "app/ventanas/ayuda.h"
 #include "app/ventanas/colorqt.h"
 #include "app/ventanas/cuadros.h"
 #include "app/ventanas/dibujoqt.h"
+#include "app/ventanas/estiloventanas.h"
 #include "app/ventanas/formularios.h"
 #include "app/ventanas/panel.h"
 #include "app/ventanas/principal.h"
-#include "results/ventanas/estiloventanas.h"
-#include "results/ventanas/retenerfoco.h"
+#include "app/ventanas/retenerfoco.h"
+#include "app/ventanas/textoqt.h"
 
 namespace {
 

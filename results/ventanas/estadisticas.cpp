@@ -5,12 +5,12 @@
 #include <QLabel>
 #include <QScreen>
 
-#include "app/textoqt.h"
 #include "app/ventanas/colorqt.h"
+#include "app/ventanas/estiloventanas.h"
 #include "app/ventanas/formularios.h"
 #include "app/ventanas/panel.h"
 #include "app/ventanas/principal.h"
-#include "results/ventanas/estiloventanas.h"
+#include "app/ventanas/textoqt.h"
 
 namespace {
 

@@ -7,13 +7,13 @@
 #include <QPushButton>
 #include <QScreen>
 
-#include "app/textoqt.h"
 #include "app/ventanas/cuadros.h"
+#include "app/ventanas/estiloventanas.h"
 #include "app/ventanas/formularios.h"
 #include "app/ventanas/panel.h"
 #include "app/ventanas/principal.h"
-#include "results/ventanas/estiloventanas.h"
-#include "results/ventanas/retenerfoco.h"
+#include "app/ventanas/retenerfoco.h"
+#include "app/ventanas/textoqt.h"
 
 namespace {
 

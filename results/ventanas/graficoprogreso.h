@@ -36,5 +36,3 @@ class GraficoProgreso {
     virtual void dibujar(const FigurasGrafico& figuras) = 0;
     virtual QList<QPointF> puntos(FigurasGrafico::Serie serie) const = 0;  // as drawn
 };
-
-using CrearGrafico = GraficoProgreso* (*)();  // the module's teclario_creargrafico

@@ -11,13 +11,13 @@
 #include <QVBoxLayout>
 #include <optional>
 
-#include "app/texto1252.h"
 #include "app/ventanas/formularios.h"
 #include "app/ventanas/modulo.h"
 #include "app/ventanas/principal.h"
 #include "profile/ventanas/inicio.h"
 #include "results/exportacion.h"
 #include "results/progreso.h"
+#include "texto/texto1252.h"
 
 namespace {
 
@@ -55,8 +55,7 @@ TForm11::TForm11() : QWidget(nullptr, Qt::Tool), perfil_(Form1->almacen, Form1->
     arriba->addWidget(Restaurar);
     auto* todo = new QVBoxLayout(this);
     todo->addLayout(arriba);
-    if (const auto crear =
-            reinterpret_cast<CrearGrafico>(buscarenmodulo("teclario_graficas", "teclario_creargrafico"))) {
+    if (const auto crear = ENTRADAMODULO("teclario_graficas", teclario_creargrafico)) {
         grafico.reset(crear());
         todo->addWidget(grafico->vista());
     } else {

@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "app/texto1252.h"
 #include "lessons/practicadebil.h"
+#include "texto/texto1252.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "app/texto1252.h"
+#include "texto/texto1252.h"
 
 namespace {
 

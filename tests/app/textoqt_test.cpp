@@ -1,4 +1,4 @@
-#include "app/textoqt.h"
+#include "app/ventanas/textoqt.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include <deque>
 #include <vector>
 
-#include "game/azar.h"
+#include "sesion/azar.h"
 
 // Chance by script: each draw takes the next value, 0 once the script has run out.
 struct AzarGuionado : Azar {

@@ -6,7 +6,7 @@
 #include <array>
 #include <string>
 
-#include "app/texto1252.h"
+#include "texto/texto1252.h"
 
 namespace {
 

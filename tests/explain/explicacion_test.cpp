@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "app/texto1252.h"
 #include "explain/catalogo.h"
+#include "texto/texto1252.h"
 
 namespace {
 

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <map>
 #include <string>
 #include <vector>
@@ -85,17 +84,6 @@ TEST(Letraazar, untercioparacadaclase) {
         EXPECT_EQ(letraazar(azar), c.caracter);
         EXPECT_EQ(azar.pedidos, (std::vector<std::int32_t>{3, c.rango})) << c.caracter;
     }
-}
-
-TEST(AzarProceso, eselgeneradordelproceso) {
-    AzarProceso azar;
-    std::srand(17);
-    std::vector<std::int32_t> esperados;
-    for (std::int32_t n : {2, 5, 3, 26, 10, 1}) esperados.push_back(std::rand() % n);
-    std::srand(17);
-    std::vector<std::int32_t> obtenidos;
-    for (std::int32_t n : {2, 5, 3, 26, 10, 1}) obtenidos.push_back(azar.random(n));
-    EXPECT_EQ(obtenidos, esperados);
 }
 
 TEST(Juego, unaletrasolaterminaeljuego) {

@@ -6,9 +6,9 @@
 #include <tuple>
 #include <vector>
 
-#include "app/texto1252.h"
 #include "banco.h"
 #include "profile/perfil.h"
+#include "texto/texto1252.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 
 #include <set>
 
-#include "app/texto1252.h"
 #include "lessons/catalogo.h"
+#include "texto/texto1252.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/texto1252.h"
+#include "texto/texto1252.h"
 
 namespace {
 

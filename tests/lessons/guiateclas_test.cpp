@@ -5,7 +5,7 @@
 #include <map>
 #include <set>
 
-#include "app/texto1252.h"
+#include "texto/texto1252.h"
 
 namespace {
 

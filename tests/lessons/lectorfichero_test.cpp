@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "app/texto1252.h"
 #include "tests/comun/carpetatemporal.h"
+#include "texto/texto1252.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "app/texto1252.h"
 #include "lessons/golpesteclas.h"
+#include "texto/texto1252.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <set>
 #include <sstream>
 
-#include "app/texto1252.h"
 #include "lessons/palabras.h"
+#include "texto/texto1252.h"
 
 namespace {
 

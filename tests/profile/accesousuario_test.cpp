@@ -5,10 +5,10 @@
 #include <fstream>
 #include <functional>
 
-#include "app/texto1252.h"
 #include "profile/destinoperfil.h"
 #include "profile/entornoperfil.h"
 #include "profile/rutas.h"
+#include "texto/texto1252.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 
 #include <regex>
 
-#include "app/texto1252.h"
 #include "profile/formaconocida.h"
+#include "texto/texto1252.h"
 
 namespace {
 

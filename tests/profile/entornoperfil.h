@@ -14,11 +14,11 @@
 #include <string>
 #include <vector>
 
-#include "app/sessionstate.h"
-#include "app/texto1252.h"
 #include "profile/perfil.h"
 #include "profile/profilestore.h"
+#include "sesion/sessionstate.h"
 #include "tests/comun/carpetatemporal.h"
+#include "texto/texto1252.h"
 
 // The main window's menu as a test sees it: it records the difficulty marks and the sound commands,
 // and each sound command does what the real one does to the state and the profile.

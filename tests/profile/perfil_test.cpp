@@ -4,11 +4,11 @@
 
 #include <functional>
 
-#include "app/texto1252.h"
 #include "profile/clave.h"
 #include "profile/entornoperfil.h"
 #include "profile/formaconocida.h"
 #include "profile/rutas.h"
+#include "texto/texto1252.h"
 
 namespace {
 

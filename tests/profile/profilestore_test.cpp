@@ -12,10 +12,10 @@
 #include <random>
 #include <set>
 
-#include "app/texto1252.h"
 #include "profile/entornoperfil.h"
 #include "profile/hijos.h"
 #include "profile/rutaperfiles.h"
+#include "texto/texto1252.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include "app/texto1252.h"
 #include "entornoperfil.h"
 #include "profile/rutas.h"
+#include "texto/texto1252.h"
 
 namespace {
 

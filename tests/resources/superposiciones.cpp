@@ -5,7 +5,7 @@
 #include <QPainter>
 #include <QSvgRenderer>
 
-#include "app/textoqt.h"
+#include "app/ventanas/textoqt.h"
 #include "lessons/guiateclas.h"
 #include "lessons/tablateclas.h"
 #include "resources/dibujo.h"

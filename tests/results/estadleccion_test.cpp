@@ -5,9 +5,9 @@
 #include <filesystem>
 #include <map>
 
-#include "app/texto1252.h"
 #include "profile/entornoperfil.h"
 #include "profile/rutas.h"
+#include "texto/texto1252.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 
 #include <map>
 
-#include "app/texto1252.h"
 #include "profile/entornoperfil.h"
 #include "profile/rutas.h"
+#include "texto/texto1252.h"
 
 namespace {
 

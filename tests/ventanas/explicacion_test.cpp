@@ -1,9 +1,9 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "app/textoqt.h"
 #include "app/ventanas/panel.h"
 #include "app/ventanas/principal.h"
+#include "app/ventanas/textoqt.h"
 #include "explain/catalogo.h"
 #include "ventanas/entornoventanas.h"
 #include "ventanas/pixeles.h"

@@ -4,11 +4,11 @@
 #include <QToolButton>
 #include <optional>
 
-#include "app/texto1252.h"
 #include "profile/profilestore.h"
 #include "profile/rutaperfiles.h"
 #include "profile/rutas.h"
 #include "profile/ventanas/inicio.h"
+#include "texto/texto1252.h"
 #include "ventanas/entornoventanas.h"
 
 // The windows with a learner signed in through the login window, and the profile file read back.

@@ -4,9 +4,9 @@
 #include <QKeyEvent>
 #include <QToolTip>
 
-#include "app/textoqt.h"
 #include "app/ventanas/panel.h"
 #include "app/ventanas/principal.h"
+#include "app/ventanas/textoqt.h"
 #include "lessons/golpesteclas.h"
 #include "lessons/practicadebil.h"
 #include "lessons/ventanas/teclado.h"

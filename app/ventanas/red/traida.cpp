@@ -8,10 +8,10 @@
 #include <memory>
 
 #include "app/ventanas/banner.h"
+#include "app/ventanas/modulo.h"
 #include "app/ventanas/paginaestatica.h"
 
-extern "C" Q_DECL_EXPORT void teclario_traeranuncio(PaginaEstatica* web, const QUrl& direccion,
-                                                    const TraidaAnuncios& traida) {
+void teclario_traeranuncio(PaginaEstatica* web, const QUrl& direccion, const TraidaAnuncios& traida) {
     auto* red = new QNetworkAccessManager(web);
     QNetworkRequest peticion(direccion);
     QSslConfiguration ssl = QSslConfiguration::defaultConfiguration();

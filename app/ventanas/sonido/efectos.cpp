@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/sonidos.h"
+#include "app/ventanas/modulo.h"
 
 namespace {
 
@@ -38,6 +39,6 @@ class Efectos : public ReproductorClips {
 
 }  // namespace
 
-extern "C" Q_DECL_EXPORT ReproductorClips* teclario_crearefectos(const char* const* nombres, int cuantos) {
+ReproductorClips* teclario_crearefectos(const char* const* nombres, int cuantos) {
     return new Efectos(nombres, cuantos);
 }

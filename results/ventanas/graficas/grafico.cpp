@@ -7,6 +7,7 @@
 #include <QLineSeries>
 #include <QValueAxis>
 
+#include "app/ventanas/modulo.h"
 #include "results/ventanas/graficoprogreso.h"
 
 namespace {
@@ -104,6 +105,6 @@ class GraficoCharts : public GraficoProgreso {
 
 }  // namespace
 
-extern "C" Q_DECL_EXPORT GraficoProgreso* teclario_creargrafico() {
+GraficoProgreso* teclario_creargrafico() {
     return new GraficoCharts;
 }

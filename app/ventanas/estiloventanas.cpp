@@ -1,4 +1,4 @@
-#include "results/ventanas/estiloventanas.h"
+#include "app/ventanas/estiloventanas.h"
 
 #include "app/ventanas/dibujoqt.h"
 

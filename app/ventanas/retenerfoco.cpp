@@ -1,4 +1,4 @@
-#include "results/ventanas/retenerfoco.h"
+#include "app/ventanas/retenerfoco.h"
 
 #include <QApplication>
 #include <QEvent>

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <random>
 
-// Where the game's chance comes from, so that a test can script it.
+// Where chance comes from (the game's falling letters, the weak-key drill), so that a test can
+// script it.
 class Azar {
   public:
     virtual ~Azar() = default;
@@ -17,6 +19,12 @@ class AzarProceso : public Azar {
     std::int32_t random(std::int32_t n) override;
 };
 
-// A falling character: a digit, a capital or a small letter, a third of the time each.
-// Never ñ, an accented letter or a symbol.
-char letraazar(Azar& azar);
+// A seedable source of chance, so a drill can be built again from the same seed.
+class AzarSemilla : public Azar {
+  public:
+    explicit AzarSemilla(std::uint32_t semilla) : generador_(semilla) {}
+    std::int32_t random(std::int32_t n) override;
+
+  private:
+    std::mt19937 generador_;
+};

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/texto1252.h"
+#include "texto/texto1252.h"
 
 // The window boundary: the core's Windows-1252 texts to Qt's UTF-16 and back.
 

@@ -1,4 +1,4 @@
-#include "app/texto1252.h"
+#include "texto/texto1252.h"
 
 #include <gtest/gtest.h>
 

@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
-#include "app/texto1252.h"
 #include "lessons/catalogo.h"
+#include "texto/texto1252.h"
 
 namespace {
 
