@@ -36,29 +36,6 @@ class EntornoVentanas : public testing::Test {
     }
     void TearDown() override { destruirformularios(); }
 
-    // Answers the next message box with the button whose text is `boton` and gives the texts it
-    // showed: its title, its text and the texts of its buttons, in that order.
-    struct Cuadro {
-        QString titulo, texto;
-        QStringList botones;
-    };
-    Cuadro responder(const QString& boton, const std::function<void()>& accion) {
-        Cuadro visto;
-        contestardialogo<QMessageBox>(
-            [&](QMessageBox& caja) {
-                visto.titulo = caja.windowTitle();
-                visto.texto = caja.text();
-                QAbstractButton* elegido = nullptr;
-                for (QAbstractButton* b : caja.buttons()) {
-                    visto.botones << b->text().remove(QLatin1Char('&'));
-                    if (visto.botones.last() == boton) elegido = b;
-                }
-                if (elegido) elegido->click();
-            },
-            accion);
-        return visto;
-    }
-
     // A lesson-like exercise put in place through a text file, so no sign-in is needed.
     void empezar(const std::string& texto) {
         Form2->cargarfichero(carpeta.escribir("ejercicio.txt", texto));

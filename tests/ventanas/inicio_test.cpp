@@ -204,8 +204,7 @@ TEST_F(Inicio, cerraralprincipioterminaelprograma) {
     };
     for (const auto& [como, cerrar] : maneras) {
         QTimer::singleShot(0, cerrar);
-        QTimer::singleShot(20000, [] { QApplication::exit(7); });
-        EXPECT_EQ(QApplication::exec(), 0) << como;
+        EXPECT_EQ(ejecutarbucle(), 0) << como;
         EXPECT_TRUE(Form6->isVisible()) << como;  // the close request itself is refused
     }
 }

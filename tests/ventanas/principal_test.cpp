@@ -134,10 +134,9 @@ TEST_F(Principal, salirconfirmadoyrechazado) {
         EXPECT_EQ(no.botones, (QStringList{QStringLiteral("Sí"), QStringLiteral("No")})) << como;
         EXPECT_TRUE(Form1->isVisible()) << como;
 
-        // Yes ends the event loop with status 0; the second timer only stops a loop that Yes failed to end.
+        // Yes ends the event loop with status 0.
         QTimer::singleShot(0, [&] { responder(QStringLiteral("Sí"), salir); });
-        QTimer::singleShot(20000, [] { QApplication::exit(7); });
-        EXPECT_EQ(QApplication::exec(), 0) << como;
+        EXPECT_EQ(ejecutarbucle(), 0) << como;
     }
 }
 

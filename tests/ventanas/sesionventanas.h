@@ -22,14 +22,18 @@ class SesionVentanas : public EntornoVentanas {
     }
 
     // Runs `accion` and gives the text of the message box it showed, which is closed, or nothing.
+    // The timer that looks for the box ends with this call.
     static std::optional<QString> cuadrode(const std::function<void()>& accion) {
         std::optional<QString> visto;
-        QTimer::singleShot(0, [&] {
+        QTimer buscar;
+        buscar.setSingleShot(true);
+        QObject::connect(&buscar, &QTimer::timeout, [&] {
             if (auto* caja = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
                 visto = caja->text();
                 caja->close();
             }
         });
+        buscar.start(0);
         accion();
         QApplication::processEvents();
         return visto;
