@@ -29,8 +29,12 @@ void GuiaSiguiente::activar(bool activa) {
     pintar();
 }
 
-void GuiaSiguiente::seguir(char siguiente, char previo, bool textoavista) {
+void GuiaSiguiente::avista(bool textoavista) {
     avista_ = textoavista;
+    pintar();
+}
+
+void GuiaSiguiente::seguir(char siguiente, char previo) {
     secuencia_ = siguiente == 0 ? Secuencia{} : secuenciade(siguiente, previo);
     golpe_ = 0;
     pintar();

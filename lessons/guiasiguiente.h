@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "lessons/golpesteclas.h"
+#include "lessons/puertosmotor.h"
 
 // The optional next-key guide: an outline over the key to strike next and over its finger, with a
 // second one over the modifier held with it. After a dead accent's key it moves to the letter.
@@ -20,21 +21,23 @@ class VistaSiguiente {
     virtual void marcarsiguiente(const MarcasSiguiente& marcas) = 0;
 };
 
-class GuiaSiguiente {
+class GuiaSiguiente : public SeguidorCursor {
   public:
     GuiaSiguiente(VistaSiguiente& teclado, VistaSiguiente& dedos);
 
     void activar(bool activa);  // the "Siguiente tecla" menu item
     bool activa() const { return activa_; }
 
-    // The character at the cursor and the one before it; textoavista is false on the explanation
-    // pages and in the game, where nothing is guided, and siguiente is 0 past the end of the text.
-    void seguir(char siguiente, char previo, bool textoavista);
+    // Whether the exercise text is in view: nothing is guided on the explanation pages or in the game.
+    void avista(bool textoavista);
+
+    // The character at the cursor and the one before it; siguiente is 0 past the end of the text.
+    void seguir(char siguiente, char previo) override;
 
     // A key going down or coming up: the first stroke's key of a two-stroke character moves the
     // marks on. The release counts too because an input method composing accents keeps the dead
     // key's press to itself, and only its release reaches the windows.
-    void avanzarcon(std::uint16_t vk);
+    void avanzarcon(std::uint16_t vk) override;
 
   private:
     void pintar();

@@ -9,6 +9,11 @@ void MotorEjercicio::ponertexto(const std::string& texto) {
     juzgado_.assign(texto).append("\r\n");
     haytexto_ = true;
     posicion_ = 1;
+    seguircursor();
+}
+
+void MotorEjercicio::seguircursor() {
+    if (seguidor_) seguidor_->seguir(siguiente(), anterior_);
 }
 
 char MotorEjercicio::siguiente() const {
@@ -59,14 +64,17 @@ void MotorEjercicio::Memo1KeyPress(char& key) {
     }
     ++posicion_;  // an error is never typed again
     puertos_.estadisticas.actualizarestadisticas();
+    seguircursor();
 }
 
 void MotorEjercicio::Memo1KeyDown(std::uint16_t& key, std::uint8_t shift) {
     puertos_.guia.mostrarguia(key, shift);
+    if (seguidor_) seguidor_->avanzarcon(key);
 }
 
 void MotorEjercicio::Memo1KeyUp(std::uint16_t& key, std::uint8_t) {
     puertos_.guia.ocultarguia(key);
+    if (seguidor_) seguidor_->avanzarcon(key);
 }
 
 void MotorEjercicio::Memo1MouseDown() {

@@ -31,6 +31,8 @@ class MotorEjercicio {
     void ponertexto(const std::string& texto);
     // Where every judged character is counted per key; nothing is counted without one.
     void contaren(CuentaTeclas& cuenta) { cuenta_ = &cuenta; }
+    // Who follows the cursor; nothing does without one.
+    void seguidopor(SeguidorCursor& seguidor) { seguidor_ = &seguidor; }
 
     void Memo1KeyPress(char& key);
     void Memo1KeyDown(std::uint16_t& key, std::uint8_t shift);
@@ -55,4 +57,7 @@ class MotorEjercicio {
     std::int32_t posicion_ = 1;
     char anterior_ = 0;
     CuentaTeclas* cuenta_ = nullptr;
+    SeguidorCursor* seguidor_ = nullptr;
+
+    void seguircursor();
 };

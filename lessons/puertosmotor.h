@@ -19,6 +19,12 @@ enum ConjuntoShift : std::uint8_t {
     ssDouble = 64,
 };
 
+// A key struck with Alt or Ctrl held is a command (a menu's accelerator, a shortcut), never a typed
+// character, whatever window has the keyboard. Alt Gr, which types @, # or €, is neither.
+constexpr bool tecleacaracter(std::uint8_t shift) {
+    return (shift & (ssAlt | ssCtrl)) == 0;
+}
+
 // The exercise view Memo1.
 class VistaEjercicio {
   public:
@@ -57,6 +63,16 @@ class GuiaTeclas {
     virtual void mostrarguia(std::uint16_t vk, std::uint8_t shift) = 0;
     virtual void ocultarguia(std::uint16_t vk) = 0;
     virtual void colorearguia(Color color) = 0;
+};
+
+// Who follows the cursor: the next-key guide, told the character to type next once an exercise is
+// put in place and after every judged key, and told every key going down or coming up.
+class SeguidorCursor {
+  public:
+    virtual ~SeguidorCursor() = default;
+    // The character at the cursor (0 past the end of the text) and the one before it.
+    virtual void seguir(char siguiente, char previo) = 0;
+    virtual void avanzarcon(std::uint16_t vk) = 0;
 };
 
 // The missiles game, which owns the keyboard while modojuego is set.

@@ -40,9 +40,16 @@ class IconoDiferido : public QIconEngine {
 
 // The system's style, except that the menu bar's overflow button gets its icon when it is drawn:
 // made at once, that icon has Qt load every image plugin, with their libraries, to ask each
-// whether it reads the file, for a button that stays hidden unless the menus overflow.
+// whether it reads the file, for a button that stays hidden unless the menus overflow. And a
+// password box shows an asterisk for each character, not the style's dot.
 class EstiloAplicacion : public QProxyStyle {
   public:
+    int styleHint(StyleHint pista, const QStyleOption* opcion, const QWidget* widget,
+                  QStyleHintReturn* devuelto) const override {
+        if (pista == SH_LineEdit_PasswordCharacter) return '*';
+        return QProxyStyle::styleHint(pista, opcion, widget, devuelto);
+    }
+
     QIcon standardIcon(StandardPixmap cual, const QStyleOption* opcion,
                        const QWidget* widget) const override {
         if (cual == SP_ToolBarHorizontalExtensionButton) return QIcon(new IconoDiferido(*baseStyle(), cual));

@@ -64,5 +64,6 @@ void destruirformularios() {
 
 void entregaralprincipal(const QKeyEvent& evento) {
     Form1->darfoco();
-    for (char c : caracteres1252(evento.text())) Form1->FormKeyPress(c);
+    if (Form1->abrirmenu(evento)) return;
+    for (char c : caracterestecleados(evento)) Form1->FormKeyPress(c);
 }

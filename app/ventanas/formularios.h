@@ -31,5 +31,5 @@ void crearformularios();
 void destruirformularios();
 
 // A key typed in a window that does not judge keys itself: the main window takes the focus and
-// the key's characters go to its key-press handler.
+// the key's characters go to its key-press handler, or the menu of its accelerator opens.
 void entregaralprincipal(const QKeyEvent& evento);

@@ -97,26 +97,22 @@ void TForm2::mostrartexto() {
 
 void TForm2::repetirtexto(const std::string& ruta) {
     inicio.repetirtexto(ruta);
-    seguirsiguiente();
 }
 
 void TForm2::seguirsiguiente() {
-    Form4->siguiente().seguir(motor.siguiente(), motor.anterior(), Memo1->isVisibleTo(this));
+    Form4->siguiente().avista(Memo1->isVisibleTo(this));
 }
 
 void TForm2::Memo1KeyPress(char& key) {
     motor.Memo1KeyPress(key);
-    seguirsiguiente();
 }
 
 void TForm2::Memo1KeyDown(std::uint16_t& key, std::uint8_t shift) {
     motor.Memo1KeyDown(key, shift);
-    Form4->siguiente().avanzarcon(key);
 }
 
 void TForm2::Memo1KeyUp(std::uint16_t& key, std::uint8_t shift) {
     motor.Memo1KeyUp(key, shift);
-    Form4->siguiente().avanzarcon(key);
 }
 
 bool TForm2::eventFilter(QObject* objeto, QEvent* evento) {
@@ -124,6 +120,7 @@ bool TForm2::eventFilter(QObject* objeto, QEvent* evento) {
         switch (evento->type()) {
             case QEvent::KeyPress:
                 repartirpulsacion(static_cast<QKeyEvent&>(*evento), *this);
+                Form1->abrirmenu(static_cast<QKeyEvent&>(*evento));
                 return true;
             case QEvent::KeyRelease:
                 repartirliberacion(static_cast<QKeyEvent&>(*evento), *this);
@@ -147,6 +144,7 @@ bool TForm2::eventFilter(QObject* objeto, QEvent* evento) {
 // meanwhile arrive here, with no control of this window holding the focus, and would be lost.
 void TForm2::keyPressEvent(QKeyEvent* evento) {
     Form1->darfoco();
+    if (Form1->abrirmenu(*evento)) return;
     repartirpulsacion(*evento, *Form1);
 }
 

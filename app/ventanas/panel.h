@@ -52,7 +52,7 @@ class TForm2 : public QWidget, public ReceptorTeclas {
     void cargarfichero(const std::optional<std::string>& elegido);  // after the open-file dialog
     void repetirtexto(const std::string& ruta);  // "Repetir" of an exercise that is not a lesson
     void iniciarpractica(std::string texto);     // the weak-key drill
-    // Tells the next-key guide where the cursor stands and whether the exercise text is in view.
+    // Tells the next-key guide whether the exercise text is in view.
     void seguirsiguiente();
 
     // The key handlers of Memo1.

@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QFileDialog>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QMenuBar>
 #include <QScreen>
 #include <QToolButton>
@@ -220,6 +221,18 @@ void TForm1::darfoco() {
     if (QWidget* foco = QApplication::focusWidget(); foco && foco->window() != this) foco->clearFocus();
     activateWindow();
     setFocus(Qt::OtherFocusReason);
+}
+
+bool TForm1::abrirmenu(const QKeyEvent& evento) {
+    if ((evento.modifiers() & (Qt::AltModifier | Qt::ControlModifier)) != Qt::AltModifier) return false;
+    const QKeySequence atajo(QKeyCombination(Qt::AltModifier, Qt::Key(evento.key())));
+    for (QAction* menu : menuBar()->actions()) {
+        if (QKeySequence::mnemonic(menu->text()) != atajo) continue;
+        darfoco();
+        menuBar()->setActiveAction(menu);
+        return true;
+    }
+    return false;
 }
 
 void TForm1::FormKeyPress(char& key) {

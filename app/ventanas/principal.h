@@ -60,6 +60,9 @@ class TForm1 : public QMainWindow,
     void FormKeyPress(char& key) override;
     void FormKeyDown(std::uint16_t& key, std::uint8_t shift);
     void FormKeyUp(std::uint16_t& key, std::uint8_t shift);
+    // Alt and a menu's underlined letter, struck while another window has the keyboard: the main
+    // window takes it and opens that menu, as the letter does here. False for any other key.
+    bool abrirmenu(const QKeyEvent& evento);
     void KeyPress(char& key) override { FormKeyPress(key); }
     void KeyDown(std::uint16_t& key, std::uint8_t shift) override { FormKeyDown(key, shift); }
     void KeyUp(std::uint16_t& key, std::uint8_t shift) override { FormKeyUp(key, shift); }

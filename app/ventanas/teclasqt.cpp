@@ -59,6 +59,11 @@ std::string caracteres1252(const QString& texto) {
     return desdeqt(texto, teclaajena);
 }
 
+std::string caracterestecleados(const QKeyEvent& evento) {
+    if (!tecleacaracter(conjuntoshift(evento, 0))) return {};
+    return caracteres1252(evento.text());
+}
+
 std::uint16_t codigovirtual(const QKeyEvent& evento) {
     if (evento.nativeScanCode() != 0) return vkdesdexkb(evento.nativeScanCode()).value_or(vkdesconocida);
     return desdeteclaqt(evento.key());
@@ -76,7 +81,7 @@ std::uint8_t conjuntoshift(const QKeyEvent& evento, std::uint16_t vk) {
 void repartirpulsacion(const QKeyEvent& evento, ReceptorTeclas& receptor) {
     std::uint16_t vk = codigovirtual(evento);
     receptor.KeyDown(vk, conjuntoshift(evento, vk));
-    for (char c : caracteres1252(evento.text())) receptor.KeyPress(c);
+    for (char c : caracterestecleados(evento)) receptor.KeyPress(c);
 }
 
 void repartirliberacion(const QKeyEvent& evento, ReceptorTeclas& receptor) {

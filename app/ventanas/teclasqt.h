@@ -20,6 +20,9 @@ class ReceptorTeclas {
 // stand-in byte that no exercise text holds, so it is judged an error.
 std::string caracteres1252(const QString& texto);
 
+// The characters a key press types: none while Alt or Ctrl is held.
+std::string caracterestecleados(const QKeyEvent& evento);
+
 // The virtual-key code of the physical key: from its XKB keycode where there is one, otherwise
 // from Qt's key. A key the guide does not know gets a code the key table does not hold.
 std::uint16_t codigovirtual(const QKeyEvent& evento);
@@ -27,7 +30,7 @@ std::uint16_t codigovirtual(const QKeyEvent& evento);
 // The shift set of a key event; Shift's own key-down carries Shift, as it does on Windows.
 std::uint8_t conjuntoshift(const QKeyEvent& evento, std::uint16_t vk);
 
-// A key press: its key-down, then every character it types. A held key repeats its characters
+// A key press: its key-down, then every character it types, if any. A held key repeats its characters
 // and its key-down, but the guide's marks stay until the real release.
 void repartirpulsacion(const QKeyEvent& evento, ReceptorTeclas& receptor);
 void repartirliberacion(const QKeyEvent& evento, ReceptorTeclas& receptor);

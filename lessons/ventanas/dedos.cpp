@@ -27,6 +27,7 @@ TForm4::TForm4() : QWidget(nullptr, Qt::Tool) {
     siguiente_ = std::make_unique<GuiaSiguiente>(
         *new ContornosSiguiente(Form3, ContornosSiguiente::Forma::redondeada, Form3->Shape1),
         *new ContornosSiguiente(this, ContornosSiguiente::Forma::circulo, Shape1));
+    Form2->motor.seguidopor(*siguiente_);
 
     const ColocacionGuia colocacion =
         colocacionguia(Form1->height(), Form2->height(), Form3->frameGeometry().width(),

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -13,6 +14,7 @@
 #include "app/ventanas/panel.h"
 #include "app/ventanas/principal.h"
 #include "app/ventanas/retenerfoco.h"
+#include "app/ventanas/teclasqt.h"
 #include "app/ventanas/textoqt.h"
 
 namespace {
@@ -32,9 +34,11 @@ const Sitio sitios[] = {
     {EtiquetaFinal::Label6, "Label6", 80, 136, "Puntuación : "},
 };
 
+// Space or Enter presses the button that has the keyboard, once the keys may act.
 QPushButton* boton(QWidget* padre, const char* texto, int left, int ancho) {
     auto* b = new QPushButton(QString::fromUtf8(texto), padre);
     b->setGeometry(left, 304, ancho, 17);
+    b->setAutoDefault(true);
     return b;
 }
 
@@ -68,6 +72,7 @@ TForm7::TForm7()
 
     Button2 = boton(this, "&Repetir lección", 16, 107);
     Button1 = boton(this, "&Siguiente lección >>", 136, 115);
+    for (QPushButton* b : {Button1, Button2}) b->installEventFilter(this);
     connect(Button1, &QPushButton::clicked, this, [this] {
         if (const std::string error = fin.Button1Click(); !error.empty()) avisar1252(error);
     });
@@ -80,6 +85,7 @@ TForm7::TForm7()
 }
 
 void TForm7::mostrarventana() {
+    teclas.abierta();
     show();
     raise();
     activateWindow();
@@ -122,4 +128,12 @@ void TForm7::paintEvent(QPaintEvent*) {
 
 void TForm7::closeEvent(QCloseEvent* evento) {
     evento->ignore();
+}
+
+bool TForm7::eventFilter(QObject* objeto, QEvent* evento) {
+    if (evento->type() == QEvent::KeyPress) {
+        const auto& tecla = static_cast<QKeyEvent&>(*evento);
+        if (!teclas.actua(tecla.isAutoRepeat(), conjuntoshift(tecla, codigovirtual(tecla)))) return true;
+    }
+    return QWidget::eventFilter(objeto, evento);
 }

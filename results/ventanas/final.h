@@ -4,13 +4,14 @@
 #include <array>
 
 #include "results/finleccion.h"
+#include "results/teclasveredicto.h"
 
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 
 // The lesson-finished window: the figures of the exercise just finished and the verdict. It cannot
-// be closed; only its two buttons lead on.
+// be closed; only its two buttons lead on, and keys still being typed for the exercise press neither.
 class TForm7 : public QWidget, public VistaFinal, public CursoFinal {
     Q_OBJECT
 
@@ -22,6 +23,7 @@ class TForm7 : public QWidget, public VistaFinal, public CursoFinal {
 
     Perfil perfil;
     FinLeccion fin;
+    TeclasVeredicto teclas;  // a test gives it a clock it holds by hand
 
     QPlainTextEdit* Label1;  // the verdict memo
     QPushButton *Button1, *Button2;
@@ -40,6 +42,7 @@ class TForm7 : public QWidget, public VistaFinal, public CursoFinal {
   protected:
     void paintEvent(QPaintEvent* evento) override;
     void closeEvent(QCloseEvent* evento) override;
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
 
   private:
     std::array<QLabel*, 5> etiquetas_{};

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "banco.h"
+#include "lessons/catalogo.h"
 #include "texto/texto1252.h"
 
 namespace {
@@ -51,7 +53,8 @@ const auto meniqueizq = rect(-3, 45, 22, 62);
 const auto meniqueder = rect(345, 36, 370, 53);
 
 TEST_F(GuiaSiguientePrueba, apagadanomarcanada) {
-    guia.seguir('a', 0, true);
+    guia.avista(true);
+    guia.seguir('a', 0);
     guia.avanzarcon(65);
     EXPECT_EQ(teclado.veces, 0);
     EXPECT_EQ(dedos.veces, 0);
@@ -59,7 +62,8 @@ TEST_F(GuiaSiguientePrueba, apagadanomarcanada) {
 
 TEST_F(GuiaSiguientePrueba, unacentuadamayusculapasoapaso) {
     guia.activar(true);
-    guia.seguir(a1252("Á")[0], 'n', true);
+    guia.avista(true);
+    guia.seguir(a1252("Á")[0], 'n');
     esperarmarcas(teclaagudo, std::nullopt, meniqueder, std::nullopt, "the dead key first");
     guia.avanzarcon(65);  // another key does not move the marks
     esperarmarcas(teclaagudo, std::nullopt, meniqueder, std::nullopt, "still the dead key");
@@ -67,13 +71,14 @@ TEST_F(GuiaSiguientePrueba, unacentuadamayusculapasoapaso) {
     esperarmarcas(teclaa, shiftderecho, meniqueizq, meniqueder, "then A with the right Shift");
     guia.avanzarcon(vkagudo);  // the second stroke stays until the character is judged
     esperarmarcas(teclaa, shiftderecho, meniqueizq, meniqueder, "a second dead key");
-    guia.seguir('a', a1252("Á")[0], true);
+    guia.seguir('a', a1252("Á")[0]);
     esperarmarcas(teclaa, std::nullopt, meniqueizq, std::nullopt, "the next character");
 }
 
 TEST_F(GuiaSiguientePrueba, seocultafueradeltextoysinsecuencia) {
     guia.activar(true);
-    guia.seguir('a', 0, true);
+    guia.avista(true);
+    guia.seguir('a', 0);
     esperarmarcas(teclaa, std::nullopt, meniqueizq, std::nullopt, "a");
     struct Caso {
         const char* nombre;
@@ -82,22 +87,89 @@ TEST_F(GuiaSiguientePrueba, seocultafueradeltextoysinsecuencia) {
     };
     for (const Caso& c : {Caso{"explanation pages or game", 'a', false}, Caso{"past the end", 0, true},
                           Caso{"a character the layout lacks", a1252("“")[0], true}}) {
-        guia.seguir('a', 0, true);
-        guia.seguir(c.siguiente, 0, c.avista);
+        guia.avista(true);
+        guia.seguir('a', 0);
+        guia.avista(c.avista);
+        guia.seguir(c.siguiente, 0);
         esperarmarcas(std::nullopt, std::nullopt, std::nullopt, std::nullopt, c.nombre);
     }
-    guia.seguir('a', 0, true);
+    guia.avista(true);
+    guia.seguir('a', 0);
     guia.activar(false);
     esperarmarcas(std::nullopt, std::nullopt, std::nullopt, std::nullopt, "switched off");
 }
 
 TEST_F(GuiaSiguientePrueba, lamismamarcanosepintadosveces) {
     guia.activar(true);
-    guia.seguir('a', 0, true);
-    guia.seguir('a', 0, true);
-    guia.seguir('q', 0, true);  // another key, the same finger
+    guia.avista(true);
+    guia.seguir('a', 0);
+    guia.seguir('a', 0);
+    guia.seguir('q', 0);  // another key, the same finger
     EXPECT_EQ(teclado.veces, 2);
     EXPECT_EQ(dedos.veces, 1);
+}
+
+// The key of a character's last stroke going down (or up) is the learner striking it: the marks
+// stay on it until the character is judged, never stepping past the sequence's end.
+TEST_F(GuiaSiguientePrueba, laultimapulsacionnopasadelfinal) {
+    struct Caso {
+        const char* nombre;
+        const char* caracter;
+        std::vector<std::uint16_t> teclas;
+        std::optional<Rectangulo> tecla, modificador;
+    };
+    const Caso casos[] = {
+        {"a, its key down", "a", {65}, teclaa, std::nullopt},
+        {"a, down and up", "a", {65, 65}, teclaa, std::nullopt},
+        {"Á, both strokes", "Á", {vkagudo, 65, 65}, teclaa, shiftderecho},
+        {"Á, the right Shift as well", "Á", {vkagudo, vkshiftderecho, 65}, teclaa, shiftderecho},
+    };
+    guia.activar(true);
+    guia.avista(true);
+    for (const Caso& c : casos) {
+        guia.seguir(a1252(c.caracter)[0], 'n');
+        for (std::uint16_t vk : c.teclas) guia.avanzarcon(vk);
+        esperar(teclado.marcas.tecla, c.tecla, c.nombre);
+        esperar(teclado.marcas.modificador, c.modificador, c.nombre);
+    }
+}
+
+// The engine tells the guide where an exercise starts, whatever the exercise before it left.
+TEST(GuiaSiguienteMotor, empiezaenelprimercaracterdecadaejercicio) {
+    struct Caso {
+        const char* nombre;
+        std::function<void(Banco&)> empezar;
+        std::optional<Rectangulo> tecla, modificador, dedo;
+    };
+    const auto leccion = [](std::int32_t n) { return [n](Banco& b) { b.inicio.iniciarejercicio(n); }; };
+    const Caso casos[] = {
+        {"lesson 1", leccion(1), teclaa, std::nullopt, meniqueizq},
+        {"lesson 12 after lesson 1 half typed", leccion(12), rect(153, 53, 178, 75), shiftderecho,
+         rect(87, 5, 112, 22)},
+        {"a drill after lesson 12", [](Banco& b) { b.inicio.iniciarpractica(a1252("ápice")); }, teclaagudo,
+         std::nullopt, meniqueder},
+        {"lesson 1 again, after its end", leccion(1), teclaa, std::nullopt, meniqueizq},
+    };
+    Banco b;
+    VistaAnotada teclado, dedos;
+    GuiaSiguiente guia(teclado, dedos);
+    guia.activar(true);
+    guia.avista(true);
+    b.motor.seguidopor(guia);
+    for (const Caso& c : casos) {
+        c.empezar(b);
+        esperar(teclado.marcas.tecla, c.tecla, c.nombre);
+        esperar(teclado.marcas.modificador, c.modificador, c.nombre);
+        esperar(dedos.marcas.tecla, c.dedo, c.nombre);
+        // Typed on: half the text, then to the end, past the key that ends it.
+        const std::string texto = b.vista.texto;
+        b.teclear(texto.substr(0, texto.size() / 2));
+        if (&c == &casos[2]) {
+            b.teclear(texto.substr(texto.size() / 2));
+            b.teclear(' ');
+            esperar(teclado.marcas.tecla, std::nullopt, "past the end");
+        }
+    }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "app/ventanas/principal.h"
 #include "results/ventanas/estadisticas.h"
 #include "results/ventanas/final.h"
+#include "tests/comun/relojamano.h"
 #include "ventanas/sesionventanas.h"
 
 namespace {
@@ -83,6 +84,85 @@ TEST_F(Final, ejerciciotecleadohastaelfinal) {
         EXPECT_EQ(leido(rutausuario(usuario), "puntuacion", true), c.gpuntuacion) << c.nombre;
         EXPECT_EQ(leido(rutaleccion(usuario, 1), "errores"), c.siguiente ? 0 : 3) << c.nombre;
         Form1->nuevousuario->trigger();
+    }
+}
+
+// A fast typist is still typing when the window opens on the key after the last character: the
+// keys that follow reach its focused button and must not press it, or the verdict is never seen.
+class FinalTecleado : public Final {
+  protected:
+    void SetUp() override {
+        Final::SetUp();
+        Form7->teclas = TeclasVeredicto(reloj);
+        entrar(QStringLiteral("ana"), QStringLiteral("clave"));
+        std::ofstream(ruta) << "ab";
+    }
+
+    // The short text typed to its end, with "&Repetir lección" holding the keyboard.
+    void terminar() {
+        Form2->repetirtexto(ruta);
+        Form1->darfoco();  // typing, the main window holds the keyboard
+        ESPERAR_QUE(Form1->isActiveWindow());
+        QTest::keyClicks(Form1, QStringLiteral("ab "));
+        QTest::keyClick(Form1, Qt::Key_Space);  // the key after the last character
+        ASSERT_TRUE(Form7->isVisible());
+        ESPERAR_QUE(Form7->isActiveWindow());
+        Form7->Button2->setFocus();
+    }
+
+    static void pulsar(Qt::Key tecla, Qt::KeyboardModifiers modificadores = Qt::NoModifier) {
+        QTest::keyClick(QApplication::focusWidget(), tecla, modificadores);
+    }
+
+    RelojAMano reloj;
+    const std::string ruta = carpeta.fichero("corto.txt");
+};
+
+TEST_F(FinalTecleado, lasteclasquesiguennosaltanelveredicto) {
+    Form2->repetirtexto(ruta);
+    QTest::keyClicks(Form1, QStringLiteral("ab "));
+    QTest::keyClick(Form1, Qt::Key_Space);
+    ESPERAR_QUE(Form7->isActiveWindow());
+    EXPECT_EQ(QApplication::focusWidget(), Form7->Button2);  // as it opens
+    reloj.ahora += 40;
+    pulsar(Qt::Key_Space);
+    pulsar(Qt::Key_Space);
+    reloj.ahora += 450;
+    pulsar(Qt::Key_Return);
+    pulsar(Qt::Key_Tab);
+    ASSERT_TRUE(Form7->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), Form7->Button2);
+
+    // A key held down since the exercise goes on repeating: its repeats press nothing either.
+    reloj.ahora += 2000;
+    QKeyEvent repeticion(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), true);
+    QApplication::sendEvent(QApplication::focusWidget(), &repeticion);
+    EXPECT_TRUE(Form7->isVisible());
+
+    pulsar(Qt::Key_Space);  // a new key, once the verdict has been seen
+    EXPECT_FALSE(Form7->isVisible());
+    EXPECT_EQ(leido(rutausuario("ana"), "leccion"), 1);  // "Repetir"
+}
+
+TEST_F(FinalTecleado, despuesfuncionanlasteclasdelosbotones) {
+    struct Caso {
+        const char* nombre;
+        std::int64_t espera;
+        std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>> teclas;
+        std::int32_t leccion;  // stored by the button pressed: "Siguiente" goes one lesson on
+    };
+    const Caso casos[] = {
+        {"an accelerator at once", 0, {{Qt::Key_S, Qt::AltModifier}}, 2},
+        {"Tab, then Enter", 500, {{Qt::Key_Tab, Qt::NoModifier}, {Qt::Key_Return, Qt::NoModifier}}, 3},
+        {"Enter", 800, {{Qt::Key_Enter, Qt::NoModifier}}, 3},
+        {"Space", 500, {{Qt::Key_Space, Qt::NoModifier}}, 3},
+    };
+    for (const Caso& c : casos) {
+        terminar();
+        reloj.ahora += c.espera;
+        for (const auto& [tecla, modificadores] : c.teclas) pulsar(tecla, modificadores);
+        ESPERAR_QUE(!Form7->isVisible());
+        EXPECT_EQ(leido(rutausuario("ana"), "leccion"), c.leccion) << c.nombre;
     }
 }
 

@@ -190,10 +190,8 @@ TEST_F(Inicio, cambiarguardalascajasynuevolasvacia) {
         EXPECT_TRUE(Form6->isVisible()) << c.nombre;
         EXPECT_EQ(Form6->Edit1->text(), c.usuario) << c.nombre;
         EXPECT_EQ(Form6->Edit2->text(), c.clave) << c.nombre;
-        EXPECT_EQ(Form6->Edit2->displayText().size(), c.clave.size()) << c.nombre;
-        if (!c.clave.isEmpty()) {
-            EXPECT_NE(Form6->Edit2->displayText(), c.clave) << c.nombre;  // masked
-        }
+        // An asterisk for each character.
+        EXPECT_EQ(Form6->Edit2->displayText(), QString(c.clave.size(), QLatin1Char('*'))) << c.nombre;
     }
 }
 

@@ -120,4 +120,22 @@ TEST_F(SiguienteTecla, seocultaenlasexplicaciones) {
     EXPECT_GT(contorno(*Form3, teclab), 20);
 }
 
+// "Iniciar" shows the exercise text before the lesson's text is put in place: the outline must
+// start on the new lesson's first key, not on where the exercise before it stopped.
+TEST_F(SiguienteTecla, iniciarempiezaenlaleccionelegida) {
+    Form1->siguientetecla->trigger();
+    const QRect teclat(153, 53, 25, 22), espacio(115, 121, 157, 21);
+    empezar("a b");
+    tecla(QEvent::KeyPress, 38, Qt::Key_A, "a");
+    tecla(QEvent::KeyRelease, 38, Qt::Key_A, "a");
+    EXPECT_GT(contorno(*Form3, espacio), 20);
+    Form1->estado.leccion = 12;  // "Tierra ..."
+    Form2->mostrarexplicacion(12);
+    Form2->explicacion.Button3Click();
+    EXPECT_GT(contorno(*Form3, teclat), 20);
+    EXPECT_GT(contorno(*Form3, shiftderecho), 20);
+    EXPECT_EQ(contorno(*Form3, espacio), 0);
+    EXPECT_GT(contorno(*Form4, indiceizquierdo), 10);
+}
+
 }  // namespace

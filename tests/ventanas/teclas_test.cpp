@@ -1,6 +1,7 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QSignalSpy>
 #include <fstream>
 
@@ -154,6 +155,59 @@ TEST_F(Teclas, unateclaquellegaalaventanadelejerciciosejuzga) {
     QKeyEvent liberacion(QEvent::KeyRelease, Qt::Key_A, Qt::NoModifier, 38, 38, 0, QStringLiteral("a"));
     QApplication::sendEvent(Form2, &liberacion);
     EXPECT_FALSE(Form3->Shape1->isVisibleTo(Form3));
+}
+
+}  // namespace
+
+namespace {
+
+// A key struck with Alt or Ctrl held is never a typed character, on the first key of an exercise,
+// while the exercise text holds the keyboard, or in the middle, wherever it arrives; Alt and a
+// menu's letter open that menu from any window.
+TEST_F(Teclas, conaltoctrlningunateclaseescribe) {
+    struct Caso {
+        const char* nombre;
+        bool primera;  // on the first key, the exercise text holding the keyboard
+        std::function<QWidget*()> destino;
+        Qt::Key tecla;
+        Qt::KeyboardModifiers modificadores;
+        QMenu* menu;  // the menu it opens, if any
+    };
+    const Caso casos[] = {
+        {"Alt+V on the first key", true, [] { return Form2->Memo1; }, Qt::Key_V, Qt::AltModifier,
+         Form1->Ver1},
+        {"Alt+E on the first key", true, [] { return Form2->Memo1; }, Qt::Key_E, Qt::AltModifier,
+         Form1->Estadsticas1},
+        {"Ctrl+A on the first key", true, [] { return Form2->Memo1; }, Qt::Key_A, Qt::ControlModifier,
+         nullptr},
+        {"Alt+B in the middle", false, [] { return Form1; }, Qt::Key_B, Qt::AltModifier, nullptr},
+        {"Ctrl+B in the middle", false, [] { return Form1; }, Qt::Key_B, Qt::ControlModifier, nullptr},
+        {"Alt+S in the statistics window", false, [] { return Form5; }, Qt::Key_S, Qt::AltModifier,
+         Form1->Sonido1},
+        {"Ctrl+B in the keyboard window", false, [] { return Form3; }, Qt::Key_B, Qt::ControlModifier,
+         nullptr},
+        {"Alt+V reaching the exercise window", false, [] { return Form2; }, Qt::Key_V, Qt::AltModifier,
+         Form1->Ver1},
+    };
+    Form6->hide();  // the login window would take the focus back
+    for (const Caso& c : casos) {
+        empezar("abc");
+        Form2->Memo1->darfoco();
+        ESPERAR_QUE(Form2->Memo1->hasFocus());
+        if (!c.primera) QTest::keyClick(Form1, Qt::Key_A);
+        const std::int32_t aciertos = Form1->estado.aciertos, posicion = Form2->motor.posicion();
+        const QString letra = QKeySequence(c.tecla).toString().toLower();
+        QKeyEvent pulsacion(QEvent::KeyPress, c.tecla, c.modificadores, letra);
+        QApplication::sendEvent(c.destino(), &pulsacion);
+        EXPECT_EQ(Form1->estado.aciertos, aciertos) << c.nombre;
+        EXPECT_EQ(Form1->estado.errores, 0) << c.nombre;
+        EXPECT_EQ(Form2->motor.posicion(), posicion) << c.nombre;
+        EXPECT_FALSE(Form2->Memo1->subrayado(c.primera ? 0 : 1)) << c.nombre;
+        if (c.menu) {
+            ESPERAR_QUE(c.menu->isVisible());
+            c.menu->hide();
+        }
+    }
 }
 
 }  // namespace
