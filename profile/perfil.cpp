@@ -304,7 +304,7 @@ Resultado<Escritura> Perfil::copiarseguridad(const std::string& destino) {
     try {
         ProfileStore::Transaccion transaccion(almacen_, ProfileStore::Transaccion::lectura);
         if (!almacen_.OpenKey(rutausuario(estado_.usuario), false)) return {Escritura::ninguna, {}};
-        almacen_.copiarseguridad(destino);
+        almacen_.copiarseguridad(destino, reloj_->ahora());
         almacen_.CloseKey();
         transaccion.confirmar();
         return {Escritura::escrita, {}};

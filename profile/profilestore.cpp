@@ -11,6 +11,8 @@
 
 #include "lessons/paquetecuenta.h"
 #include "profile/columnassqlite.h"
+#include "profile/escribircopia.h"
+#include "profile/escriturasegura.h"
 #include "profile/esquema.h"
 #include "profile/filasperfil.h"
 #include "texto/texto1252.h"
@@ -195,6 +197,7 @@ void ProfileStore::conectar() {
 
 void ProfileStore::abrirycomprobar() {
     if (const auto problema = prepararfichero(ruta_)) throw ErrorAlmacen(mensajefichero(ruta_, *problema));
+    quitarrestos(ruta_);
     const std::string carpeta = carpetade(ruta_);
     // WAL shares its index through memory, which copies on two machines cannot share, so on a
     // network file system the file keeps a rollback journal. That needs no switch of mode, and
@@ -416,57 +419,50 @@ std::vector<Intento> ProfileStore::leerintentos(std::int64_t ahora) {
     return std::move(leida.intentos);
 }
 
-// The caller's transaction holds one snapshot for finding the user and for SQLite's backup, which
-// copies every page under it, so a write of another copy of the program lands wholly before the
-// copy or wholly after it. The copy is made beside the destination under a name of its own, private
-// (0600) from the start since it holds every user's password hash until the others are taken out,
-// and put in place whole, so a failed copy leaves what was at the destination. The others go with
-// their rows (the foreign keys cascade) and VACUUM leaves none of their pages behind; the copy keeps a
-// rollback journal in memory only, so none of them is written to disk beside it either.
-void ProfileStore::copiarseguridad(const std::string& destino) {
+// The caller's transaction holds one snapshot from which the user's rows are read, so a write of
+// another copy of the program lands wholly before the copy or wholly after it. The backup is then
+// made from an empty file with those rows alone: at no moment does it hold anything of another user.
+void ProfileStore::copiarseguridad(const std::string& destino, std::int64_t ahora) {
     const std::int64_t usuario = claveabierta();
-    const auto fallo = [&destino](const std::string& porque) {
-        return ErrorAlmacen(a1252("No se puede hacer la copia de seguridad en \"") + a1252(destino) +
-                            "\": " + porque + ".");
-    };
-    struct stat propio {
-    }, elegido{};
-    if (::stat(ruta_.c_str(), &propio) == 0 && ::stat(destino.c_str(), &elegido) == 0 &&
-        propio.st_dev == elegido.st_dev && propio.st_ino == elegido.st_ino)
-        throw fallo(a1252("es el propio archivo de perfiles"));
+    const auto abrir = [this](const char* sql) { return Sentencia(*this, sql); };
+    constexpr const char* delusuario =
+        "WITH RECURSIVE arriba(id) AS (SELECT ?1 UNION SELECT padre FROM claves JOIN arriba USING (id) WHERE "
+        "padre IS NOT NULL), abajo(id) AS (SELECT ?1 UNION SELECT claves.id FROM claves JOIN abajo ON "
+        "claves.padre = abajo.id), suyas(id) AS (SELECT id FROM arriba UNION SELECT id FROM abajo) ";
+    FilasCopia filas;
+    filas.usuario = usuario;
+    {
+        Sentencia clave(*this, (std::string(delusuario) +
+                                "SELECT id, padre, nombre, plegado FROM claves WHERE id IN suyas ORDER BY id")
+                                   .c_str());
+        clave.entero(1, usuario);
+        while (clave.fila())
+            filas.claves.push_back(
+                {clave.columnaentero(0),
+                 clave.columnatipo(1) == SQLITE_NULL ? std::nullopt : std::optional(clave.columnaentero(1)),
+                 clave.columnabytes(2), clave.columnabytes(3)});
+    }
+    {
+        Sentencia valor(*this,
+                        (std::string(delusuario) +
+                         "SELECT clave, nombre, plegado, tipo, datos FROM valores WHERE clave IN suyas")
+                            .c_str());
+        valor.entero(1, usuario);
+        while (valor.fila())
+            filas.valores.push_back({valor.columnaentero(0), valor.columnabytes(1), valor.columnabytes(2),
+                                     valor.columnaentero(3), valor.columnabytes(4)});
+    }
+    if (conintentos_)
+        filas.historia = leerfilasintentos(usuario, ventanafechas(ahora), abrir, haycifrasenintentos(abrir));
+    filas.historia.cifras.resize(filas.historia.intentos.size());
+    if (conteclas_ || hayteclas()) filas.teclas = leerfilasteclas(usuario, abrir).cuenta;
 
-    std::string temporal = destino + ".XXXXXX";
-    const int fd = ::mkstemp(temporal.data());
-    if (fd < 0) throw fallo(motivo(SQLITE_CANTOPEN));
-    ::close(fd);
-    sqlite3* copia = nullptr;
-    int rc = sqlite3_open_v2(temporal.c_str(), &copia, SQLITE_OPEN_READWRITE, nullptr);
-    if (rc == SQLITE_OK) {
-        sqlite3_backup* copiando = sqlite3_backup_init(copia, "main", conexion(), "main");
-        rc = copiando ? sqlite3_backup_step(copiando, -1) : sqlite3_errcode(copia);
-        if (copiando && sqlite3_backup_finish(copiando) != SQLITE_OK && rc == SQLITE_DONE)
-            rc = sqlite3_errcode(copia);
-        if (rc == SQLITE_DONE) rc = SQLITE_OK;
-    }
-    const std::string id = std::to_string(usuario);
-    const std::string soloelusuario =
-        "PRAGMA journal_mode=MEMORY; PRAGMA foreign_keys=ON; BEGIN; "
-        "WITH RECURSIVE arriba(id) AS (SELECT " +
-        id +
-        " UNION SELECT padre FROM claves JOIN arriba USING (id) "
-        "WHERE padre IS NOT NULL), abajo(id) AS (SELECT " +
-        id +
-        " UNION SELECT claves.id FROM claves JOIN abajo "
-        "ON claves.padre = abajo.id) "
-        "DELETE FROM claves WHERE id NOT IN (SELECT id FROM arriba UNION SELECT id FROM abajo); "
-        "COMMIT; VACUUM; PRAGMA journal_mode=DELETE";
-    if (rc == SQLITE_OK) rc = sqlite3_exec(copia, soloelusuario.c_str(), nullptr, nullptr, nullptr);
-    if (sqlite3_close(copia) != SQLITE_OK && rc == SQLITE_OK) rc = SQLITE_IOERR;
-    if (rc == SQLITE_OK && ::rename(temporal.c_str(), destino.c_str()) != 0) rc = SQLITE_CANTOPEN;
-    if (rc != SQLITE_OK) {
-        ::unlink(temporal.c_str());
-        throw fallo(motivo(rc));
-    }
+    const auto porque = escribirseguro(destino, ruta_, [&filas](const std::string& temporal, int) {
+        return escribircopia(temporal, filas);
+    });
+    if (porque)
+        throw ErrorAlmacen(a1252("No se puede hacer la copia de seguridad en \"") + a1252(destino) +
+                           "\": " + *porque + a1252(". No se ha cambiado nada."));
 }
 
 bool ProfileStore::KeyExists(std::string_view nombre) {

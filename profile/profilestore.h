@@ -59,10 +59,10 @@ class ProfileStore {
     // window around `ahora`) is left out, so no chart, export or sort meets it, and counted.
     std::vector<Intento> leerintentos(std::int64_t ahora);
     // A consistent copy of the open key's user alone, the keys above it and everything below it, with
-    // that user's rows beside the tree, at `destino`: a profile file of its own, private to the user
-    // (0600), replacing what was there only once it is whole. Inside the caller's transaction, so the
-    // user found is the user copied. The store's own file is refused as a destination.
-    void copiarseguridad(const std::string& destino);
+    // that user's rows beside the tree (as leerintentos and leerteclas read them), at `destino`: a
+    // profile file of its own, written as escribirseguro writes. Inside the caller's transaction, so
+    // the user found is the user copied.
+    void copiarseguridad(const std::string& destino, std::int64_t ahora);
 
     // One profile operation. A writing one takes the write lock at once, so two running copies
     // queue behind each other (each waits up to its busy timeout) instead of failing half-way.

@@ -3,6 +3,9 @@
 #include <charconv>
 #include <ctime>
 
+#include "texto/texto1252.h"
+#include "profile/escriturasegura.h"
+
 namespace {
 
 std::string cifra(double valor) {
@@ -49,4 +52,14 @@ std::string csvintentos(const std::vector<Intento>& intentos) {
                ',' + cifra(i.puntuacion) + ',' + dificultad(i.dificultad) + "\r\n";
     }
     return csv;
+}
+
+std::optional<std::string> exportarcsv(const std::vector<Intento>& intentos, const std::string& destino,
+                                       const std::string& rutaperfiles) {
+    const std::string csv = csvintentos(intentos);
+    const auto porque = escribirseguro(destino, rutaperfiles,
+                                       [&csv](const std::string&, int fd) { return escribirtodo(fd, csv); });
+    if (!porque) return std::nullopt;
+    return a1252("No se puede exportar a \"") + a1252(destino) + "\": " + *porque +
+           a1252(". No se ha cambiado nada.");
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,3 +11,9 @@
 // a point before decimals. Figures are written in their shortest exact form, so reading them back
 // gives the same numbers; the start is UTC in ISO 8601.
 std::string csvintentos(const std::vector<Intento>& intentos);
+
+// Writes that CSV at `destino` as escribirseguro writes (profile/escriturasegura.h): whole or not at
+// all, private to the user, never over the profile file at `rutaperfiles` or into its folder. Gives
+// the message to show (Windows-1252) when nothing was written.
+std::optional<std::string> exportarcsv(const std::vector<Intento>& intentos, const std::string& destino,
+                                       const std::string& rutaperfiles);

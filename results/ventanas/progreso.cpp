@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QFile>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -114,13 +113,7 @@ void TForm11::dibujar() {
 }
 
 std::string TForm11::exportar(const QString& ruta) {
-    QFile fichero(ruta);
-    const std::string csv = csvintentos(intentos_);
-    if (!fichero.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-        fichero.write(csv.data(), qint64(csv.size())) != qint64(csv.size()) || !fichero.flush())
-        return a1252(
-            QStringLiteral("No se puede escribir \"%1\": %2").arg(ruta, fichero.errorString()).toStdString());
-    return {};
+    return exportarcsv(intentos_, ruta.toStdString(), Form1->almacen.ruta()).value_or(std::string());
 }
 
 std::string TForm11::copiar(const QString& ruta) {

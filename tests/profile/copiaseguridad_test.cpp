@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include "profile/destinos.h"
 #include "profile/entornoperfil.h"
 #include "profile/rutas.h"
 
@@ -62,7 +63,7 @@ TEST(CopiaSeguridad, elpropioficheronoesdestino) {
     const auto r = e.perfil.copiarseguridad(e.fichero);
     EXPECT_EQ(r.estado, Escritura::fallida);
     EXPECT_EQ(r.mensaje, a1252("No se puede hacer la copia de seguridad en \"") + a1252(e.fichero) +
-                             a1252("\": es el propio archivo de perfiles."));
+                             a1252("\": es el propio archivo de perfiles. No se ha cambiado nada."));
     EXPECT_EQ(consultar(e.fichero, "SELECT count(*) FROM claves"), antes);
 }
 
@@ -87,8 +88,29 @@ TEST(CopiaSeguridad, unacarpetaquenoexistesedice) {
     const std::string copia = e.carpeta.fichero("no/existe/copia.sqlite3");
     const auto r = e.perfil.copiarseguridad(copia);
     EXPECT_EQ(r.estado, Escritura::fallida);
-    EXPECT_EQ(r.mensaje, a1252("No se puede hacer la copia de seguridad en \"") + a1252(copia) +
-                             a1252("\": no se puede abrir (permiso denegado o ruta no válida)."));
+    EXPECT_EQ(
+        r.mensaje,
+        a1252("No se puede hacer la copia de seguridad en \"") + a1252(copia) +
+            a1252("\": no se puede abrir (permiso denegado o ruta no válida). No se ha cambiado nada."));
+}
+
+std::string copiar(const std::string& fichero, const std::string& destino) {
+    ProfileStore almacen(fichero);
+    SessionState estado;
+    estado.usuario = "ana";
+    return Perfil(almacen, estado).copiarseguridad(destino).mensaje;
+}
+
+TEST(CopiaSeguridad, cadadestinoasumanera) {
+    probardestinos(copiar, a1252("No se puede hacer la copia de seguridad en \""),
+                   [](const std::string& copia) {
+                       EXPECT_EQ(consultar(copia, "PRAGMA integrity_check"), "ok");
+                       EXPECT_EQ(consultar(copia, "SELECT count(*) FROM intentos"), "3");
+                   });
+}
+
+TEST(CopiaSeguridad, undiscollenodejalacopiaanterior) {
+    probardiscolleno(copiar, a1252("No se puede hacer la copia de seguridad en \""));
 }
 
 }  // namespace

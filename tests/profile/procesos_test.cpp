@@ -166,6 +166,75 @@ TEST(Procesos, doscopiasalavezesperanturno) {
 
 }  // namespace
 
+// Ana's backups made without end, into `destino`.
+[[noreturn]] void copiarsinfin(const std::string& fichero, const std::string& destino) {
+    ProfileStore almacen(fichero);
+    SessionState estado;
+    estado.usuario = "ana";
+    Perfil perfil(almacen, estado);
+    for (;;) perfil.copiarseguridad(destino);
+}
+
+// A backup killed at any moment leaves nothing of another learner outside the profile folder, and the
+// backup made before stays whole; what the killed ones left is removed at the next start.
+TEST(Procesos, unacopiamuertanodejanadadeotros) {
+    CarpetaTemporal carpeta, fuera;
+    const std::string fichero = perfilcerrado(carpeta);
+    {
+        ProfileStore almacen(fichero);
+        SessionState estado;
+        ASSERT_EQ(Perfil(almacen, estado).crearperfil("Luisa", "secreta").estado, Alta::creado);
+    }
+    // Enough history that a backup takes a while.
+    modificar(
+        fichero,
+        "WITH RECURSIVE n(k) AS (SELECT 0 UNION ALL SELECT k + 1 FROM n WHERE k < 4000) INSERT INTO intentos "
+        "SELECT (SELECT id FROM claves WHERE plegado = CAST('ana' AS BLOB)), 1 + k % 20, 1772409600 - 60 * "
+        "k, "
+        "50, 200, 3, 4.0, 7.5, 2, NULL FROM n");
+    const std::string hash =
+        consultar(fichero,
+                  "SELECT datos FROM valores JOIN claves ON clave = id WHERE claves.plegado = "
+                  "CAST('luisa' AS BLOB) AND valores.plegado = CAST('clave' AS BLOB)");
+    ASSERT_FALSE(hash.empty());
+    const std::string copia = fuera.fichero("copia.sqlite3");
+    {
+        ProfileStore almacen(fichero);
+        SessionState estado;
+        estado.usuario = "ana";
+        ASSERT_EQ(Perfil(almacen, estado).copiarseguridad(copia).estado, Escritura::escrita);
+    }
+    std::mt19937 azar(27);
+    std::uniform_int_distribution<int> espera_us(0, 60000);
+    for (int vez = 0; vez < 20; ++vez) {
+        const pid_t hijo = ::fork();
+        if (hijo == 0) copiarsinfin(fichero, copia);
+        std::this_thread::sleep_for(std::chrono::microseconds(espera_us(azar)));
+        ::kill(hijo, SIGKILL);
+        int estado = 0;
+        ::waitpid(hijo, &estado, 0);
+        ASSERT_TRUE(WIFSIGNALED(estado)) << vez;
+        for (const auto& [nombre, _] : foto(fuera.ruta())) {
+            const std::string bytes = contenido(fuera.ruta() + nombre);
+            EXPECT_EQ(bytes.find("uisa"), std::string::npos) << vez << nombre;
+            EXPECT_EQ(bytes.find(hash), std::string::npos) << vez << nombre;
+        }
+        EXPECT_EQ(consultar(copia, "PRAGMA integrity_check"), "ok") << vez;
+        if (HasFailure()) return;
+    }
+
+    ProfileStore almacen(fichero);
+    SessionState estado;
+    Perfil perfil(almacen, estado);
+    MenuPrueba menu(perfil, estado);
+    ASSERT_EQ(perfil.leerperfil("ana", "clave", menu).estado, Acceso::dentro);
+    std::vector<std::string> quedan;
+    for (const auto& [nombre, _] : foto(fuera.ruta())) quedan.push_back(nombre);
+    EXPECT_EQ(quedan, std::vector<std::string>{"/copia.sqlite3"});
+    for (const auto& [nombre, _] : foto(carpeta.ruta()))
+        EXPECT_FALSE(nombre.starts_with("/escribiendo-")) << nombre;
+}
+
 TEST(Procesos, doscopiasestrenanelfichero) {
     CarpetaTemporal carpeta;
     const std::string fichero = carpeta.fichero("teclario/perfiles.sqlite3");

@@ -4,7 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <charconv>
+#include <cstdlib>
+#include <ctime>
 #include <string_view>
+
+#include "profile/destinos.h"
 
 namespace {
 
@@ -76,6 +80,36 @@ TEST(Exportacion, elcsvleidodalasmismascifras) {
         EXPECT_EQ(numero(fila[6]), i.puntuacion) << k;
         EXPECT_EQ(fila[7], esperados[k].dificultad) << k;
     }
+}
+
+// The dates are UTC whatever the zone the program runs in.
+TEST(Exportacion, lasfechassonutcencualquierzona) {
+    const char* antes = std::getenv("TZ");
+    const std::string zona = antes ? antes : "";
+    ::setenv("TZ", "Europe/Madrid", 1);
+    ::tzset();
+    const std::time_t instante = 1772409600;
+    std::tm local{};
+    ::localtime_r(&instante, &local);
+    EXPECT_EQ(local.tm_hour, 1) << "the zone did not take: is tzdata installed?";
+    const auto filas = leercsv(csvintentos(intentos).substr(3));
+    EXPECT_EQ(filas[1][1], "2026-03-02T00:00:00Z");
+    EXPECT_EQ(filas[2][1], "2026-03-03T00:59:59Z");
+    antes ? ::setenv("TZ", zona.c_str(), 1) : ::unsetenv("TZ");
+    ::tzset();
+}
+
+std::string exportar(const std::string& fichero, const std::string& destino) {
+    return exportarcsv(intentos, destino, fichero).value_or("");
+}
+
+TEST(Exportacion, cadadestinoasumanera) {
+    probardestinos(exportar, a1252("No se puede exportar a \""),
+                   [](const std::string& csv) { EXPECT_EQ(contenido(csv), csvintentos(intentos)); });
+}
+
+TEST(Exportacion, undiscollenodejaelcsvanterior) {
+    probardiscolleno(exportar, a1252("No se puede exportar a \""));
 }
 
 }  // namespace
