@@ -9,7 +9,7 @@
 #include "app/ventanas/aplicacion.h"
 #include "app/ventanas/cuadros.h"
 #include "app/ventanas/formularios.h"
-#include "app/ventanas/principal.h"
+#include "sesion/sesion.h"
 
 namespace {
 
@@ -28,7 +28,7 @@ void terminarconlassenales(QApplication& aplicacion) {
     QObject::connect(aviso, &QSocketNotifier::activated, &aplicacion, [] {
         char byte;
         [[maybe_unused]] const ssize_t leido = ::read(senales[1], &byte, 1);
-        if (Form1) Form1->terminarprograma();
+        if (Form1) sesion().terminarprograma();
     });
     struct sigaction accion {};
     accion.sa_handler = alrecibirsenal;

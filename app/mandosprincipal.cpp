@@ -37,11 +37,22 @@ void elegirdificultad(SessionState& estado, MenuPreferencias& menu, DestinoPrefe
     preferencias.guardarpreferencias();
 }
 
+namespace {
+
+void ponervista(VistasConmutables& vistas, VistaConmutable vista, bool visible) {
+    vistas.mostrarventana(vista, visible);
+    vistas.marcar(vista, visible);
+}
+
+}  // namespace
+
 void conmutarvista(Conmutador& conmutador, VistaConmutable vista) {
-    const bool marca = conmutador.marcada(vista);
-    conmutador.mostrarventana(vista, !marca);
-    conmutador.marcar(vista, !marca);
+    ponervista(conmutador, vista, !conmutador.marcada(vista));
     conmutador.darfocoejercicio();
+}
+
+void cerrarvista(VistasConmutables& vistas, VistaConmutable vista) {
+    ponervista(vistas, vista, false);
 }
 
 const std::string& pistavista(VistaConmutable vista, bool visible) {

@@ -42,17 +42,25 @@ void elegirdificultad(SessionState& estado, MenuPreferencias& menu, DestinoPrefe
 // One of the three windows the "&Ver" menu shows and hides, with its menu item.
 enum class VistaConmutable { teclado, estadisticas, dedos };
 
-class Conmutador {
+// The three windows with their menu items.
+class VistasConmutables {
   public:
-    virtual ~Conmutador() = default;
+    virtual ~VistasConmutables() = default;
     virtual bool marcada(VistaConmutable vista) const = 0;
     virtual void marcar(VistaConmutable vista, bool marca) = 0;
     virtual void mostrarventana(VistaConmutable vista, bool visible) = 0;
+};
+
+// The same, with the exercise window that takes the keyboard back after a menu command.
+class Conmutador : public VistasConmutables {
+  public:
     virtual void darfocoejercicio() = 0;
 };
 
 // The check mark decides, not the window's visibility: the windows' own close boxes clear it.
 void conmutarvista(Conmutador& conmutador, VistaConmutable vista);
+// A window's own close box: the window hides and its item is cleared, as the menu would do.
+void cerrarvista(VistasConmutables& vistas, VistaConmutable vista);
 
 // The hint of the view's tool button, from the window's visibility (Windows-1252).
 const std::string& pistavista(VistaConmutable vista, bool visible);

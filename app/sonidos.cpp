@@ -51,6 +51,7 @@ void ModosSonido::ponermodo(MandoSonido mando, BotonSonido boton, std::int32_t s
     for (BotonSonido b : {BotonSonido::SpeedButton15, BotonSonido::SpeedButton16, BotonSonido::SpeedButton17})
         vista.verboton(b, b == boton);
     estado.sonido = sonido;
+    if (sonido != 0) reproductor.preparar();
     preferencias.guardarpreferencias();
 }
 

@@ -23,6 +23,9 @@ class ReproductorClips {
   public:
     virtual ~ReproductorClips() = default;
     virtual void reproducir(std::string_view clip) = 0;
+    // A sound mode will play clips from now on: a player that loads its clips gets ready, so that
+    // the first keystroke does not wait for it. Asking again changes nothing.
+    virtual void preparar() {}
 };
 
 enum class MandoSonido {
@@ -40,6 +43,8 @@ class VistaSonido {
     virtual void verboton(BotonSonido boton, bool visible) = 0;
 };
 
+// Each command sets `sonido` (0, 1, 2), shows it in the menu and the tool bar, stores the
+// preferences, and has the player get ready for a mode that sounds.
 class ModosSonido {
   public:
     ModosSonido(SessionState& estado, VistaSonido& vista, DestinoPreferencias& preferencias,

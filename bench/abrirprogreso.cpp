@@ -16,6 +16,7 @@
 #include "profile/rutas.h"
 #include "profile/ventanas/inicio.h"
 #include "results/ventanas/progreso.h"
+#include "sesion/sesion.h"
 #include "tests/comun/carpetatemporal.h"
 #include "tests/profile/entornoperfil.h"
 
@@ -28,16 +29,17 @@ class Ventanas {
         aplicacionqt();
         setenv("XDG_DATA_HOME", carpeta_.ruta().c_str(), 1);
         crearformularios();
-        Perfil perfil(Form1->almacen, Form1->estado);
+        Perfil perfil(sesion().almacen, sesion().estado);
         perfil.crearperfil("ana", "clave");
         Form6->hide();
-        Form1->estado.usuario = "ana";
-        ProfileStore::Transaccion t(Form1->almacen, ProfileStore::Transaccion::escritura);
-        Form1->almacen.OpenKey(rutausuario("ana"), false);
+        sesion().estado.usuario = "ana";
+        ProfileStore::Transaccion t(sesion().almacen, ProfileStore::Transaccion::escritura);
+        sesion().almacen.OpenKey(rutausuario("ana"), false);
         for (int k = 0; k < 10000; ++k)
-            Form1->almacen.anadirintento({1 + k % 20, 1750000000 + (k / 50) * 86400 + (k % 50) * 600, 60,
-                                          200 + k % 97, k % 13, 2.0 + (k % 30) / 10.0, (k % 101) / 10.0, 2});
-        Form1->almacen.CloseKey();
+            sesion().almacen.anadirintento({1 + k % 20, 1750000000 + (k / 50) * 86400 + (k % 50) * 600, 60,
+                                            200 + k % 97, k % 13, 2.0 + (k % 30) / 10.0, (k % 101) / 10.0,
+                                            2});
+        sesion().almacen.CloseKey();
         t.confirmar();
     }
     ~Ventanas() { destruirformularios(); }

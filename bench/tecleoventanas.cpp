@@ -19,6 +19,7 @@
 #include "bench/comun/aplicacionqt.h"
 #include "lessons/catalogo.h"
 #include "profile/ventanas/inicio.h"
+#include "sesion/sesion.h"
 
 namespace {
 
@@ -69,9 +70,9 @@ class Ventanas {
         setenv("XDG_DATA_HOME", carpeta_.c_str(), 1);
         crearformularios();
         Form6->hide();  // as after a sign-in
-        Form1->estado.tamano = 10;
-        Form1->estado.colorbien = rgb(0, 128, 0);
-        Form1->estado.colormal = rgb(255, 0, 0);
+        sesion().estado.tamano = 10;
+        sesion().estado.colorbien = rgb(0, 128, 0);
+        sesion().estado.colormal = rgb(255, 0, 0);
     }
     ~Ventanas() {
         destruirformularios();
@@ -80,13 +81,13 @@ class Ventanas {
     // Lesson n as a learner starts it ("Iniciar" on its explanation), or a loaded file for n = 0.
     void poner(std::int32_t n, const std::string& fichero) {
         if (n > 0) {
-            Form1->estado.leccion = n;
-            Form2->mostrarexplicacion(n);
-            Form2->explicacion.Button3Click();
+            sesion().estado.leccion = n;
+            sesion().explicacion.mostrarexplicacion(n);
+            sesion().explicacion.Button3Click();
         } else {
             const auto ruta = carpeta_ / "texto.txt";
             std::ofstream(ruta, std::ios::binary) << fichero;
-            Form2->cargarfichero(ruta.string());
+            sesion().cargarfichero(ruta.string());
         }
         Form1->darfoco();
         QApplication::processEvents();

@@ -10,7 +10,7 @@
 // Lesson 0 shows the title picture; a lesson outside 0..20 an empty panel with its buttons.
 class Explicacion {
   public:
-    // ejercicioactivo belongs to the exercise window; starting an exercise sets it.
+    // ejercicioactivo belongs to the session; starting an exercise sets it.
     Explicacion(SessionState& estado, PanelExplicacion& panel, ArranqueEjercicio& arranque,
                 JuegoTeclas& juego, bool& ejercicioactivo);
 

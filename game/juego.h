@@ -17,7 +17,7 @@ char letraazar(Azar& azar);
 // column's shot. The rules run on plain numbers and the window mirrors what they change.
 class Juego : public JuegoTeclas {
   public:
-    // ejercicioactivo belongs to the exercise window: whether leaving returns to an exercise.
+    // ejercicioactivo belongs to the session: whether leaving returns to an exercise.
     Juego(SessionState& estado, VistaJuego& vista, FigurasActuales& figuras, Azar& azar,
           bool& ejercicioactivo, std::int32_t alto = altoletra);
 

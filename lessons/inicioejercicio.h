@@ -11,7 +11,7 @@
 // Puts an exercise in place for the engine: a built-in lesson or a text file.
 class InicioEjercicio : public ArranqueEjercicio {
   public:
-    // ejercicioactivo belongs to the exercise window: true once an exercise has been started
+    // ejercicioactivo belongs to the session: true once an exercise has been started
     // since the explanation pages were last entered.
     InicioEjercicio(SessionState& estado, MotorEjercicio& motor, VistaEjercicio& vista, JuegoTeclas& juego,
                     bool& ejercicioactivo);

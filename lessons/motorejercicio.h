@@ -7,7 +7,7 @@
 #include "lessons/puertosmotor.h"
 #include "sesion/sessionstate.h"
 
-// Everything the engine reaches outside itself, wired once by the exercise window.
+// Everything the engine reaches outside itself, wired once by the session.
 struct PuertosMotor {
     VistaEjercicio& vista;
     VentanaPrincipal& principal;

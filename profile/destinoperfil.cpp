@@ -1,7 +1,6 @@
 #include "profile/destinoperfil.h"
 
-DestinoPerfil::DestinoPerfil(ProfileStore& almacen, SessionState& estado, AvisoPerfil& aviso)
-    : perfil_(almacen, estado, &cuenta), aviso_(aviso) {}
+DestinoPerfil::DestinoPerfil(Perfil& perfil, AvisoPerfil& aviso) : perfil_(perfil), aviso_(aviso) {}
 
 void DestinoPerfil::guardarresultado(std::int32_t leccion) {
     avisar(perfil_.guardarresultado(leccion));

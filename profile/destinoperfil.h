@@ -17,10 +17,10 @@ class AvisoPerfil {
 };
 
 // The learner's profile as the typing engine (a finished lesson) and the preference commands (a
-// changed colour, size, difficulty or sound) reach it.
+// changed colour, size, difficulty or sound) reach it; a failure goes to `aviso`.
 class DestinoPerfil : public DestinoResultado, public DestinoPreferencias {
   public:
-    DestinoPerfil(ProfileStore& almacen, SessionState& estado, AvisoPerfil& aviso);
+    DestinoPerfil(Perfil& perfil, AvisoPerfil& aviso);
 
     void guardarintento() override;
     void guardarresultado(std::int32_t leccion) override;
@@ -30,12 +30,9 @@ class DestinoPerfil : public DestinoResultado, public DestinoPreferencias {
     // The learner's per-key figures, those of the exercise under way stored first.
     Resultado<CuentaTeclas> cifrasteclas();
 
-    // The engine counts here; a stored result or an abandoned exercise empties it.
-    CuentaTeclas cuenta;
-
   private:
     void avisar(const Resultado<Escritura>& resultado);
 
-    Perfil perfil_;
+    Perfil& perfil_;
     AvisoPerfil& aviso_;
 };

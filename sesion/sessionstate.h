@@ -10,7 +10,7 @@ constexpr Color rgb(std::uint8_t rojo, std::uint8_t verde, std::uint8_t azul) {
     return Color(rojo) | Color(verde) << 8 | Color(azul) << 16;
 }
 
-// What the main window holds for the whole run and every window reads and writes.
+// What the session holds for the whole run and every part reads and writes.
 // Everything starts at zero, false or empty; a sign-in loads the profile's values.
 struct SessionState {
     std::string usuario;          // Windows-1252, set only by a successful sign-in

@@ -1,6 +1,6 @@
 #pragma once
 
-class QKeyEvent;
+class Sesion;
 class TForm1;
 class TForm2;
 class TForm3;
@@ -12,7 +12,9 @@ class TForm8;
 class TForm10;
 class TForm11;
 
-// The program's windows, each created once and reached through its global reference.
+// The wiring of the program: its windows, each created once and reached through its global
+// reference, and the session made from their views. Only this file joins one window to another;
+// each window knows its own widgets and the session.
 extern TForm1* Form1;    // main window: menu bar and tool bar
 extern TForm2* Form2;    // exercise window
 extern TForm3* Form3;    // virtual keyboard
@@ -24,12 +26,12 @@ extern TForm10* Form10;  // lesson statistics
 extern TForm8* Form8;    // about
 extern TForm11* Form11;  // progress over time: made when first opened, since few open it
 
-// Creates the windows in start-up order and shows those that stand on screen from the start.
-// Throws what a window's creation throws.
+// Creates the windows in start-up order, places them, makes the session from their views and shows
+// those that stand on screen from the start. Throws what making the session throws (the profile
+// file cannot be opened).
 void crearformularios();
-// Destroys them in the reverse order.
+// Destroys the session, then the windows in the reverse order.
 void destruirformularios();
 
-// A key typed in a window that does not judge keys itself: the main window takes the focus and
-// the key's characters go to its key-press handler, or the menu of its accelerator opens.
-void entregaralprincipal(const QKeyEvent& evento);
+// The session of the run, between crearformularios and destruirformularios.
+Sesion& sesion();

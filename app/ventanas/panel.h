@@ -2,31 +2,21 @@
 
 #include <QWidget>
 #include <memory>
-#include <optional>
-#include <string>
 
 #include "app/ventanas/memoejercicio.h"
-#include "app/ventanas/teclasqt.h"
-#include "explain/explicacion.h"
+#include "app/ventanas/teclassesion.h"
 #include "explain/ventanas/panelexplicacion.h"
-#include "game/juego.h"
 #include "game/ventanas/paneljuego.h"
-#include "lessons/inicioejercicio.h"
-#include "lessons/motorejercicio.h"
-#include "sesion/azar.h"
+#include "sesion/vistassesion.h"
 
 class PaginaEstatica;
+class Sesion;
 
 // The exercise window: the banner above one place that shows the title picture, a lesson's
-// explanation pages, the exercise text Memo1 or the game. The typing engine lives here; its ports
-// to the windows created after this one reach them through their global references when called.
-class TForm2 : public QWidget, public ReceptorTeclas {
+// explanation pages, the exercise text Memo1 or the game. Keys typed at the exercise text go to
+// the session's handlers of Memo1.
+class TForm2 : public QWidget, public VistaVentanaEjercicio {
     Q_OBJECT
-
-    struct Puertos;
-    std::unique_ptr<Puertos> puertos_;  // before the engine, which is wired with them
-    AzarProceso azar_;
-    void mostrartexto();  // the exercise text in view, the rest hidden, the keyboard to it
 
   public:
     TForm2();
@@ -40,28 +30,13 @@ class TForm2 : public QWidget, public ReceptorTeclas {
     PanelExplicacionQt* explicacionqt;  // pexplicacion and lexplicacion
     PanelJuegoQt* juegoqt;              // pjuego and its Timer1
 
-    bool ejercicioactivo = false;
-    MotorEjercicio motor;
-    InicioEjercicio inicio;
-    Explicacion explicacion;
-    Juego juego;
+    // The session whose engine, explanation pages and game this window shows, and the main
+    // window's menus, which Alt and a menu's letter open from here.
+    void conectar(Sesion& sesion, MenusPrincipal& menus);
 
-    void darfoco();
-    void mostrarexplicacion(std::int32_t leccion) { explicacion.mostrarexplicacion(leccion); }
-    void entrarjuego() { juego.entrarjuego(); }
-    void cargarfichero(const std::optional<std::string>& elegido);  // after the open-file dialog
-    void repetirtexto(const std::string& ruta);  // "Repetir" of an exercise that is not a lesson
-    void iniciarpractica(std::string texto);     // the weak-key drill
-    // Tells the next-key guide whether the exercise text is in view.
-    void seguirsiguiente();
-
-    // The key handlers of Memo1.
-    void Memo1KeyPress(char& key);
-    void Memo1KeyDown(std::uint16_t& key, std::uint8_t shift);
-    void Memo1KeyUp(std::uint16_t& key, std::uint8_t shift);
-    void KeyPress(char& key) override { Memo1KeyPress(key); }
-    void KeyDown(std::uint16_t& key, std::uint8_t shift) override { Memo1KeyDown(key, shift); }
-    void KeyUp(std::uint16_t& key, std::uint8_t shift) override { Memo1KeyUp(key, shift); }
+    // VistaVentanaEjercicio.
+    void darfoco() override;
+    bool textoavista() const override;
 
   protected:
     void closeEvent(QCloseEvent* evento) override;
@@ -71,4 +46,10 @@ class TForm2 : public QWidget, public ReceptorTeclas {
     void inputMethodEvent(QInputMethodEvent* evento) override;
     void resizeEvent(QResizeEvent* evento) override;
     bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+  private:
+    Sesion* sesion_ = nullptr;
+    MenusPrincipal* menus_ = nullptr;
+    std::unique_ptr<TeclasSesion> teclas_;
+    std::unique_ptr<TeclasSesion> teclasprincipal_;
 };

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFile>
 #include <QFileDialog>
 #include <QIcon>
 #include <QKeyEvent>
@@ -9,34 +10,17 @@
 #include <QScreen>
 #include <QToolButton>
 
-#include "app/ventanas/acerca.h"
 #include "app/ventanas/ayuda.h"
 #include "app/ventanas/cuadros.h"
 #include "app/ventanas/dibujoqt.h"
-#include "app/ventanas/formularios.h"
-#include "app/ventanas/panel.h"
 #include "app/ventanas/textoqt.h"
-#include "lessons/ventanas/dedos.h"
-#include "lessons/ventanas/teclado.h"
-#include "lessons/ventanas/teclasdebiles.h"
-#include "profile/rutaperfiles.h"
-#include "profile/ventanas/inicio.h"
-#include "results/ventanas/estadisticas.h"
-#include "results/ventanas/estadleccion.h"
-#include "results/ventanas/progreso.h"
+#include "sesion/sesion.h"
 
-TForm1::TForm1()
-    : almacen(rutaperfiles()),
-      destino(almacen, estado, *this),
-      sonidos(estado, *this, destino, reproductor),
-      dialogocolor("Color del Panel"),
-      dialogocolorcorrecta("Color letra correcta"),
-      dialogocolorincorrecta("Color letra incorrecta") {
+TForm1::TForm1() {
     setWindowTitle(QStringLiteral("Orvalia Teclario"));
     setWindowIcon(iconosvg(QStringLiteral("teclario")));
     setAttribute(Qt::WA_InputMethodEnabled);
     setFocusPolicy(Qt::StrongFocus);
-    estado.modojuego = false;
     crearmenus();
     crearbotones();
     const QRect pantalla = QApplication::primaryScreen()->availableGeometry();
@@ -45,15 +29,13 @@ TForm1::TForm1()
 
 TForm1::~TForm1() = default;
 
-Formato& TForm1::formato() {
-    if (!formato_)
-        formato_.emplace(estado, *Form2->Memo1, dialogofuente, dialogocolor, dialogocolorcorrecta,
-                         dialogocolorincorrecta, destino);
-    return *formato_;
+void TForm1::ponerventanas(QWidget* teclado, QWidget* estadisticas, QWidget* dedos) {
+    ventanas_ = {teclado, estadisticas, dedos};
 }
 
-std::string TForm1::ficheroelegido() const {
-    return QFile::encodeName(ficheroelegido_).toStdString();
+void TForm1::conectar(Sesion& sesion) {
+    sesion_ = &sesion;
+    teclas_ = std::make_unique<TeclasSesion>(sesion, TeclasSesion::Receptor::principal);
 }
 
 QAction* TForm1::accion(QMenu* menu, const char* texto, bool marcable, bool marcado) {
@@ -103,7 +85,7 @@ void TForm1::crearmenus() {
     for (int n = 1; n <= 20; ++n) {
         QAction* a = Lecciones1->addAction(QStringLiteral("Lección %1").arg(n));
         Leccin[static_cast<std::size_t>(n - 1)] = a;
-        connect(a, &QAction::triggered, this, [this, n] { elegirleccion(estado, *this, n); });
+        connect(a, &QAction::triggered, this, [this, n] { sesion_->elegirleccion(n); });
     }
     practicateclasdebiles = accion(Lecciones1, "Práctica de teclas débiles");
 
@@ -119,38 +101,30 @@ void TForm1::crearmenus() {
                        Activar1, Desactivar1, Desactivar2})
         connect(a, &QAction::triggered, this, [a](bool) { a->setChecked(!a->isChecked()); });
 
-    connect(cambiar, &QAction::triggered, this, &TForm1::cambiarClick);
-    connect(nuevousuario, &QAction::triggered, this, &TForm1::nuevousuarioClick);
+    connect(cambiar, &QAction::triggered, this, [this] { sesion_->cambiarusuario(); });
+    connect(nuevousuario, &QAction::triggered, this, [this] { sesion_->nuevousuario(); });
     connect(CargarFichero1, &QAction::triggered, this, &TForm1::CargarFichero1Click);
     connect(Salir1, &QAction::triggered, this, &TForm1::salirconconfirmacion);
-    connect(verteclado, &QAction::triggered, this,
-            [this] { conmutarvista(*this, VistaConmutable::teclado); });
-    connect(verestadisticas, &QAction::triggered, this,
-            [this] { conmutarvista(*this, VistaConmutable::estadisticas); });
-    connect(verdedos, &QAction::triggered, this, [this] { conmutarvista(*this, VistaConmutable::dedos); });
-    connect(siguientetecla, &QAction::triggered, this, &TForm1::siguienteteclaClick);
-    connect(verteclasdebiles, &QAction::triggered, this, &TForm1::verteclasdebilesClick);
-    connect(practicateclasdebiles, &QAction::triggered, this, &TForm1::practicateclasdebilesClick);
-    connect(fpanel, &QAction::triggered, this, [this] { formato().fpanelClick(); });
-    connect(calorpanel, &QAction::triggered, this, [this] { formato().calorpanelClick(); });
-    connect(colorcorrecta, &QAction::triggered, this, [this] { formato().colorcorrectaClick(); });
-    connect(colorincorrecta, &QAction::triggered, this, [this] { formato().colorincorrectaClick(); });
-    connect(Fcil1, &QAction::triggered, this, [this] { elegirdificultad(estado, *this, destino, 1); });
-    connect(Normal1, &QAction::triggered, this, [this] { elegirdificultad(estado, *this, destino, 2); });
-    connect(Difcil1, &QAction::triggered, this, [this] { elegirdificultad(estado, *this, destino, 3); });
+    for (const auto& [item, vista] : {std::pair{verteclado, VistaConmutable::teclado},
+                                      std::pair{verestadisticas, VistaConmutable::estadisticas},
+                                      std::pair{verdedos, VistaConmutable::dedos}})
+        connect(item, &QAction::triggered, this, [this, vista] { sesion_->conmutarvista(vista); });
+    connect(siguientetecla, &QAction::triggered, this, [this] { sesion_->siguienteteclaClick(); });
+    connect(practicateclasdebiles, &QAction::triggered, this, [this] { sesion_->practicarteclasdebiles(); });
+    connect(fpanel, &QAction::triggered, this, [this] { sesion_->formato.fpanelClick(); });
+    connect(calorpanel, &QAction::triggered, this, [this] { sesion_->formato.calorpanelClick(); });
+    connect(colorcorrecta, &QAction::triggered, this, [this] { sesion_->formato.colorcorrectaClick(); });
+    connect(colorincorrecta, &QAction::triggered, this, [this] { sesion_->formato.colorincorrectaClick(); });
+    connect(Fcil1, &QAction::triggered, this, [this] { sesion_->elegirdificultad(1); });
+    connect(Normal1, &QAction::triggered, this, [this] { sesion_->elegirdificultad(2); });
+    connect(Difcil1, &QAction::triggered, this, [this] { sesion_->elegirdificultad(3); });
     connect(Relativaacadaleccin1, &QAction::triggered, this, [this] { mostrarleccion(0); });
-    connect(Globales1, &QAction::triggered, this, [this] { mostrarleccion(estado.leccion); });
-    connect(Progreso1, &QAction::triggered, this, [this] {
-        if (!Form11) Form11 = new TForm11;
-        const std::string error = Form11->mostrar();
-        if (!error.empty()) mostrarerror(error);
-    });
-    connect(Activar1, &QAction::triggered, this, &TForm1::Activar1Click);
-    connect(Desactivar1, &QAction::triggered, this, &TForm1::Desactivar1Click);
-    connect(Desactivar2, &QAction::triggered, this, &TForm1::Desactivar2Click);
-    connect(Misiles1, &QAction::triggered, this, [] { Form2->entrarjuego(); });
+    connect(Globales1, &QAction::triggered, this, [this] { mostrarleccion(sesion_->estado.leccion); });
+    connect(Activar1, &QAction::triggered, this, [this] { sesion_->sonidos.Activar1Click(); });
+    connect(Desactivar1, &QAction::triggered, this, [this] { sesion_->sonidos.Desactivar1Click(); });
+    connect(Desactivar2, &QAction::triggered, this, [this] { sesion_->sonidos.Desactivar2Click(); });
+    connect(Misiles1, &QAction::triggered, this, [this] { sesion_->juego.entrarjuego(); });
     connect(ayudaonline, &QAction::triggered, this, [] { abrirayuda(); });
-    connect(acercade, &QAction::triggered, this, [] { Form8->show(); });
 }
 
 QToolButton* TForm1::boton(int numero, int x, int ancho, const char* dibujo, const char* pista) {
@@ -182,15 +156,15 @@ void TForm1::crearbotones() {
     dispara(boton(13, 144, 23, "formato", "Cambia el formato del panel"), fpanel);
     dispara(boton(12, 168, 23, "color", "Cambia el color del panel"), calorpanel);
     connect(boton(10, 192, 23, "siguiente", "Avanza una lección"), &QToolButton::clicked, this,
-            [this] { leccionsiguiente(estado, *this); });
+            [this] { sesion_->leccionsiguiente(); });
     connect(boton(11, 216, 23, "anterior", "Retrocede una lección"), &QToolButton::clicked, this,
-            [this] { leccionanterior(estado, *this); });
+            [this] { sesion_->leccionanterior(); });
     connect(boton(15, 240, 23, "sonidoletra", nullptr), &QToolButton::clicked, this,
-            [this] { sonidos.SpeedButton15Click(); });
+            [this] { sesion_->sonidos.SpeedButton15Click(); });
     connect(boton(16, 240, 23, "sonidosilencio", nullptr), &QToolButton::clicked, this,
-            [this] { sonidos.SpeedButton16Click(); });
+            [this] { sesion_->sonidos.SpeedButton16Click(); });
     connect(boton(17, 240, 23, "sonidoclic", nullptr), &QToolButton::clicked, this,
-            [this] { sonidos.SpeedButton17Click(); });
+            [this] { sesion_->sonidos.SpeedButton17Click(); });
     dispara(boton(2, 264, 25, "ayuda", "Muestra la ayuda"), ayudaonline);
     dispara(boton(6, 288, 23, "acerca", "Muestra información del autor"), acercade);
     connect(boton(5, 312, 23, "web", "Visita la web del programa"), &QToolButton::clicked, this,
@@ -210,7 +184,8 @@ bool TForm1::eventFilter(QObject* objeto, QEvent* evento) {
         pista(7, VistaConmutable::teclado);
         pista(9, VistaConmutable::estadisticas);
         pista(8, VistaConmutable::dedos);
-        if (objeto == SpeedButton[15]) SpeedButton[15]->setToolTip(aqt(sonidos.pistaSpeedButton15()));
+        if (objeto == SpeedButton[15])
+            SpeedButton[15]->setToolTip(aqt(sesion_->sonidos.pistaSpeedButton15()));
     }
     return QMainWindow::eventFilter(objeto, evento);
 }
@@ -235,29 +210,16 @@ bool TForm1::abrirmenu(const QKeyEvent& evento) {
     return false;
 }
 
-void TForm1::FormKeyPress(char& key) {
-    sonidos.sonartecla(key);
-    Form2->Memo1KeyPress(key);
-}
-
-void TForm1::FormKeyDown(std::uint16_t& key, std::uint8_t shift) {
-    Form2->Memo1KeyDown(key, shift);
-}
-
-void TForm1::FormKeyUp(std::uint16_t& key, std::uint8_t shift) {
-    Form2->Memo1KeyUp(key, shift);
-}
-
 void TForm1::keyPressEvent(QKeyEvent* evento) {
-    repartirpulsacion(*evento, *this);
+    repartirpulsacion(*evento, *teclas_);
 }
 
 void TForm1::keyReleaseEvent(QKeyEvent* evento) {
-    repartirliberacion(*evento, *this);
+    repartirliberacion(*evento, *teclas_);
 }
 
 void TForm1::inputMethodEvent(QInputMethodEvent* evento) {
-    repartircomposicion(*evento, *this);
+    repartircomposicion(*evento, *teclas_);
     evento->accept();
 }
 
@@ -272,56 +234,8 @@ void TForm1::marcardificultad(std::int32_t dificultad) {
     Difcil1->setChecked(dificultad == 3);
 }
 
-void TForm1::Activar1Click() {
-    sonidos.Activar1Click();
-    reproductor.preparar();
-}
-
-void TForm1::Desactivar1Click() {
-    sonidos.Desactivar1Click();
-    reproductor.preparar();
-}
-
-void TForm1::Desactivar2Click() {
-    sonidos.Desactivar2Click();
-}
-
 void TForm1::marcarsiguientetecla(bool marcada) {
     siguientetecla->setChecked(marcada);
-    Form4->siguiente().activar(marcada);
-}
-
-void TForm1::siguienteteclaClick() {
-    estado.siguientetecla = !estado.siguientetecla;
-    marcarsiguientetecla(estado.siguientetecla);
-    destino.guardarsiguientetecla();
-}
-
-void TForm1::verteclasdebilesClick() {
-    const auto cifras = destino.cifrasteclas();
-    if (!cifras.mensaje.empty()) {
-        mostrarerror(cifras.mensaje);
-        return;
-    }
-    if (!teclasdebiles_) teclasdebiles_ = std::make_unique<VentanaTeclasDebiles>();
-    teclasdebiles_->mostrar(cifras.estado);
-}
-
-void TForm1::practicateclasdebilesClick() {
-    const auto cifras = destino.cifrasteclas();
-    if (!cifras.mensaje.empty()) {
-        mostrarerror(cifras.mensaje);
-        return;
-    }
-    practicarteclasdebiles(estado, *this, cifras.estado, azarpractica);
-}
-
-void TForm1::iniciarpractica(std::string texto) {
-    Form2->iniciarpractica(std::move(texto));
-}
-
-bool TForm1::ofrecerlecciones(const std::string& mensaje) {
-    return ::ofrecerlecciones(mensaje);
 }
 
 void TForm1::marcar(MandoSonido mando, bool marcado) {
@@ -338,16 +252,16 @@ void TForm1::mostrarerror(const std::string& mensaje) {
     avisar1252(mensaje);
 }
 
-void TForm1::mostrarexplicacion(std::int32_t leccion) {
-    Form2->mostrarexplicacion(leccion);
+bool TForm1::ofrecerlecciones(const std::string& mensaje) {
+    return ::ofrecerlecciones(mensaje);
 }
 
-void TForm1::dejarejercicio() {
-    destino.guardarteclas();
+bool TForm1::borrarayuda() {
+    return ::borrarayuda();
 }
 
-void TForm1::darfocoejercicio() {
-    Form2->darfoco();
+void TForm1::salir() {
+    QApplication::exit(0);
 }
 
 QAction* TForm1::accionde(VistaConmutable vista) const {
@@ -362,6 +276,10 @@ QAction* TForm1::accionde(VistaConmutable vista) const {
     return verteclado;
 }
 
+QWidget* TForm1::ventanade(VistaConmutable vista) const {
+    return ventanas_[static_cast<std::size_t>(vista)];
+}
+
 bool TForm1::marcada(VistaConmutable vista) const {
     return accionde(vista)->isChecked();
 }
@@ -374,62 +292,30 @@ void TForm1::mostrarventana(VistaConmutable vista, bool visible) {
     ventanade(vista)->setVisible(visible);
 }
 
-// A sign-out or exit leaves the exercise unfinished: its per-key figures go to the learner who typed it.
-void TForm1::cambiarClick() {
-    destino.guardarteclas();
-    Form6->mostrar();
-}
-
-void TForm1::nuevousuarioClick() {
-    destino.guardarteclas();
-    Form6->mostrar();
-    Form6->vaciarcajas();
-}
-
 void TForm1::mostrarleccion(std::int32_t n) {
-    const std::string error = Form10->mostrarleccion(n);
+    const std::string error = sesion_->estadleccion.mostrarleccion(n);
     if (!error.empty()) mostrarerror(error);
 }
 
-QWidget* TForm1::ventanade(VistaConmutable vista) const {
-    switch (vista) {
-        case VistaConmutable::teclado:
-            return Form3;
-        case VistaConmutable::estadisticas:
-            return Form5;
-        case VistaConmutable::dedos:
-            return Form4;
-    }
-    return Form3;
-}
-
 void TForm1::CargarFichero1Click() {
-    const QString elegido = QFileDialog::getOpenFileName(nullptr, QString(), ficheroelegido_,
-                                                         QStringLiteral("Archivos de texto. (*.txt)"));
+    const QString elegido =
+        QFileDialog::getOpenFileName(nullptr, QString(), QFile::decodeName(sesion_->ficheroelegido().c_str()),
+                                     QStringLiteral("Archivos de texto. (*.txt)"));
     std::optional<std::string> ruta;
-    if (!elegido.isEmpty()) {
-        ficheroelegido_ = elegido;
-        ruta = ficheroelegido();
-    }
-    Form2->cargarfichero(ruta);
+    if (!elegido.isEmpty()) ruta = QFile::encodeName(elegido).toStdString();
+    sesion_->cargarfichero(ruta);
 }
 
 void TForm1::salirconconfirmacion() {
-    if (confirmarcierre()) terminarprograma();
-}
-
-void TForm1::terminarprograma() {
-    if (!borrarayuda()) return;
-    destino.guardarteclas();
-    QApplication::exit(0);
+    if (confirmarcierre()) sesion_->terminarprograma();
 }
 
 void TForm1::closeEvent(QCloseEvent* evento) {
-    // The program ends only through terminarprograma; a session that is ending does not wait for
-    // an answer.
+    // The program ends only through the session's terminarprograma; a session that is ending does
+    // not wait for an answer.
     evento->ignore();
     if (qApp->isSavingSession()) {
-        terminarprograma();
+        sesion_->terminarprograma();
         return;
     }
     salirconconfirmacion();

@@ -3,39 +3,22 @@
 #include <QMainWindow>
 #include <array>
 #include <memory>
-#include <optional>
-#include <random>
 
-#include "app/formato.h"
-#include "app/mandosprincipal.h"
-#include "app/sonidos.h"
 #include "app/ventanas/dialogosformato.h"
 #include "app/ventanas/reproductorqt.h"
-#include "app/ventanas/teclasqt.h"
-#include "lessons/practicadebil.h"
-#include "lessons/puertosmotor.h"
-#include "profile/destinoperfil.h"
-#include "profile/perfil.h"
-#include "profile/profilestore.h"
-#include "sesion/sessionstate.h"
+#include "app/ventanas/teclassesion.h"
+#include "sesion/vistassesion.h"
 
 class QAction;
 class QMenu;
 class QToolButton;
+class Sesion;
 
 // The main window: a strip across the top of the screen with the menu bar and the tool bar. It
-// holds the session state for the whole run and receives every typed key, which it sounds and
-// hands to the exercise window. Commands hand over to the window or core part that owns the work.
-class VentanaTeclasDebiles;
-
-class TForm1 : public QMainWindow,
-               public VentanaPrincipal,
-               public ReceptorTeclas,
-               public MenuPreferencias,
-               public VistaSonido,
-               public AvisoPerfil,
-               public CursoPrincipal,
-               public Conmutador {
+// receives every typed key and hands it to the session, which sounds and judges it; its commands
+// are the session's. It shows the menus' marks, the tool bar, and the three guide windows that the
+// "&Ver" items show and hide.
+class TForm1 : public QMainWindow, public VistaPrincipal, public VistasConmutables, public MenusPrincipal {
     Q_OBJECT
 
   public:
@@ -45,65 +28,44 @@ class TForm1 : public QMainWindow,
     static constexpr int altocreacion = 150;
     static constexpr int alto = 80;
 
-    SessionState estado;
-    ProfileStore almacen;
-    DestinoPerfil destino;
     ReproductorQt reproductor;
-    ModosSonido sonidos;
+    DialogoFuenteQt dialogofuente;
+    SelectorColorQt dialogocolor{"Color del Panel"}, dialogocolorcorrecta{"Color letra correcta"},
+        dialogocolorincorrecta{"Color letra incorrecta"};
 
-    // The font and colour commands; the exercise text they work on exists once Form2 does.
-    Formato& formato();
-    std::string ficheroelegido() const;  // the file last chosen in dialogoabrir
+    // The guide windows that the "&Ver" items show and hide.
+    void ponerventanas(QWidget* teclado, QWidget* estadisticas, QWidget* dedos);
+    // The session whose commands the menus and keys are; the window works only once it is set.
+    void conectar(Sesion& sesion);
 
-    // VentanaPrincipal and the keyboard handlers.
+    // VistaPrincipal.
     void darfoco() override;
-    void FormKeyPress(char& key) override;
-    void FormKeyDown(std::uint16_t& key, std::uint8_t shift);
-    void FormKeyUp(std::uint16_t& key, std::uint8_t shift);
-    // Alt and a menu's underlined letter, struck while another window has the keyboard: the main
-    // window takes it and opens that menu, as the letter does here. False for any other key.
-    bool abrirmenu(const QKeyEvent& evento);
-    void KeyPress(char& key) override { FormKeyPress(key); }
-    void KeyDown(std::uint16_t& key, std::uint8_t shift) override { FormKeyDown(key, shift); }
-    void KeyUp(std::uint16_t& key, std::uint8_t shift) override { FormKeyUp(key, shift); }
-
-    // MenuPreferencias: what a sign-in sets in the menus.
     void marcardificultad(std::int32_t dificultad) override;
-    void Activar1Click() override;
-    void Desactivar1Click() override;
-    void Desactivar2Click() override;
     void marcarsiguientetecla(bool marcada) override;
-
-    // VistaSonido.
     void marcar(MandoSonido mando, bool marcado) override;
     void verboton(BotonSonido boton, bool visible) override;
-
-    // AvisoPerfil: a store failure, in the error box.
     void mostrarerror(const std::string& mensaje) override;
-
-    // CursoPrincipal.
-    void mostrarexplicacion(std::int32_t leccion) override;
-    void darfocoejercicio() override;
-    void dejarejercicio() override;
-    void iniciarpractica(std::string texto) override;
     bool ofrecerlecciones(const std::string& mensaje) override;
+    bool borrarayuda() override;
+    void salir() override;
 
-    // Conmutador: the "&Ver" items and their windows.
+    // VistasConmutables.
     bool marcada(VistaConmutable vista) const override;
     void marcar(VistaConmutable vista, bool marca) override;
     void mostrarventana(VistaConmutable vista, bool visible) override;
 
-    void terminarprograma();
+    // MenusPrincipal.
+    bool abrirmenu(const QKeyEvent& evento) override;
+
     void salirconconfirmacion();  // "Salir", SpeedButton4 and the close box
 
     // The menu tree, by the names of its items.
     QMenu *A1, *Ver1, *formatomenu, *Difcultad1, *Estadsticas1, *Sonido1, *Lecciones1, *Juegos1, *Ayuda1;
     QAction *cambiar, *nuevousuario, *CargarFichero1, *Salir1;
     QAction *verteclado, *verestadisticas, *verdedos;
-    QAction* siguientetecla;                           // the next-key guide, beyond the original three views
-    QAction* verteclasdebiles;                         // the learner's weak keys on the keyboard
-    QAction* practicateclasdebiles;                    // the drill made of them, at the end of "Lecciones"
-    AzarSemilla azarpractica{std::random_device{}()};  // the drills' chance; a test sets its seed
+    QAction* siguientetecla;         // the next-key guide, beyond the original three views
+    QAction* verteclasdebiles;       // the learner's weak keys on the keyboard
+    QAction* practicateclasdebiles;  // the drill made of them, at the end of "Lecciones"
     QAction *fpanel, *calorpanel, *colorcorrecta, *colorincorrecta;
     QAction *Fcil1, *Normal1, *Difcil1;
     QAction *Relativaacadaleccin1, *Globales1, *Progreso1;
@@ -133,15 +95,8 @@ class TForm1 : public QMainWindow,
     QWidget* ventanade(VistaConmutable vista) const;
     void mostrarleccion(std::int32_t n);  // the lesson statistics window; a store failure in the error box
     void CargarFichero1Click();
-    void nuevousuarioClick();
-    void cambiarClick();
-    void siguienteteclaClick();
-    void verteclasdebilesClick();
-    void practicateclasdebilesClick();
 
-    std::unique_ptr<VentanaTeclasDebiles> teclasdebiles_;  // made when first shown
-    DialogoFuenteQt dialogofuente;
-    SelectorColorQt dialogocolor, dialogocolorcorrecta, dialogocolorincorrecta;
-    std::optional<Formato> formato_;
-    QString ficheroelegido_;
+    Sesion* sesion_ = nullptr;
+    std::unique_ptr<TeclasSesion> teclas_;
+    std::array<QWidget*, 3> ventanas_{};  // by VistaConmutable
 };

@@ -17,7 +17,7 @@ class ReproductorQt : public QObject, public ReproductorClips {
     ReproductorQt();
     ~ReproductorQt() override;
 
-    void preparar();  // queued: the back end loads once the event loop is idle
+    void preparar() override;  // queued: the back end loads once the event loop is idle
     bool preparado() const { return efectos_ != nullptr; }
     void reproducir(std::string_view clip) override;
 

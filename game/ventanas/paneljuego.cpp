@@ -9,11 +9,10 @@
 #include <algorithm>
 
 #include "app/ventanas/dibujoqt.h"
-#include "app/ventanas/formularios.h"
-#include "app/ventanas/panel.h"
-#include "app/ventanas/principal.h"
+#include "app/ventanas/teclassesion.h"
 #include "app/ventanas/textoqt.h"
-#include "game/juego.h"
+#include "explain/ventanas/panelexplicacion.h"
+#include "sesion/sesion.h"
 
 namespace {
 
@@ -77,8 +76,8 @@ void PanelJuegoQt::crear() {
     if (Label1) return;
     crearcampo();
     crearcontroles();
-    connect(Button1, &QPushButton::clicked, this, [this] { juego_->Button1Click(); });
-    connect(Button2, &QPushButton::clicked, this, [this] { juego_->Button2Click(); });
+    connect(Button1, &QPushButton::clicked, this, [this] { sesion_->juego.Button1Click(); });
+    connect(Button2, &QPushButton::clicked, this, [this] { sesion_->juego.Button2Click(); });
 }
 
 // Bottom to top: tanks, shots, letters, "Game Over" and the title; the instructions box covers
@@ -141,9 +140,10 @@ void PanelJuegoQt::crearcontroles() {
     TrackBar1->installEventFilter(this);
 }
 
-void PanelJuegoQt::conectar(Juego& juego) {
-    juego_ = &juego;
-    connect(&Timer1, &QTimer::timeout, this, [&juego] { juego.Timer1Timer(); });
+void PanelJuegoQt::conectar(Sesion& sesion, MenusPrincipal& menus) {
+    sesion_ = &sesion;
+    menus_ = &menus;
+    connect(&Timer1, &QTimer::timeout, this, [this] { sesion_->juego.Timer1Timer(); });
 }
 
 bool PanelJuegoQt::eventFilter(QObject* objeto, QEvent* evento) {
@@ -151,7 +151,7 @@ bool PanelJuegoQt::eventFilter(QObject* objeto, QEvent* evento) {
         const auto& tecla = static_cast<QKeyEvent&>(*evento);
         // Keys without a character (arrows, Home, End) still move the speed bar.
         if (!tecla.text().isEmpty()) {
-            entregaralprincipal(tecla);
+            entregaralprincipal(*sesion_, *menus_, tecla);
             return true;
         }
     }
@@ -178,11 +178,11 @@ void PanelJuegoQt::mostrar(ControlJuego control, bool visible) {
             memo_->setVisible(visible);
             break;
         case ControlJuego::pexplicacion:
-            Form2->explicacionqt->setVisible(visible);
+            explicacion_->setVisible(visible);
             break;
         case ControlJuego::lexplicacion:
-            Form2->explicacionqt->lexplicacion->setVisible(visible);
-            if (visible) Form2->explicacionqt->lexplicacion->raise();
+            explicacion_->lexplicacion->setVisible(visible);
+            if (visible) explicacion_->lexplicacion->raise();
             break;
     }
 }
@@ -220,5 +220,5 @@ void PanelJuegoQt::ajustarpanel() {
 }
 
 void PanelJuegoQt::darfocoprincipal() {
-    Form1->darfoco();
+    sesion_->darfocoprincipal();
 }

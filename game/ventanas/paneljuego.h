@@ -8,10 +8,12 @@
 #include "game/puertosjuego.h"
 
 class DibujoQt;
-class Juego;
+class MenusPrincipal;
+class PanelExplicacionQt;
 class QLabel;
 class QPushButton;
 class QSlider;
+class Sesion;
 
 // The game panel pjuego: the playing field with its five columns of letter, shot and tank, the
 // title, "Game Over" and the instructions, and the group of game controls. Timer1, the 100 ms
@@ -21,7 +23,10 @@ class PanelJuegoQt : public QWidget, public VistaJuego {
 
   public:
     PanelJuegoQt(QWidget* ventana, QWidget* memo);
-    void conectar(Juego& juego);  // the buttons and the timer
+    // The explanation panel that shares this panel's place in the window.
+    void ponerexplicacion(PanelExplicacionQt* explicacion) { explicacion_ = explicacion; }
+    // The session whose game the buttons and the timer drive, and whose main window takes the keys.
+    void conectar(Sesion& sesion, MenusPrincipal& menus);
 
     void mostrar(ControlJuego control, bool visible) override;
     void pintarcolumna(std::int32_t columna, const Columna& estado) override;
@@ -50,5 +55,7 @@ class PanelJuegoQt : public QWidget, public VistaJuego {
     void crearcontroles();
 
     QWidget* memo_;
-    Juego* juego_ = nullptr;
+    PanelExplicacionQt* explicacion_ = nullptr;
+    Sesion* sesion_ = nullptr;
+    MenusPrincipal* menus_ = nullptr;
 };

@@ -1,17 +1,13 @@
 #include "lessons/ventanas/dedos.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
-#include <QScreen>
 
 #include "app/ventanas/dibujoqt.h"
-#include "app/ventanas/formularios.h"
-#include "app/ventanas/panel.h"
-#include "app/ventanas/principal.h"
+#include "app/ventanas/teclassesion.h"
 #include "lessons/ventanas/contornosiguiente.h"
 #include "lessons/ventanas/marca.h"
-#include "lessons/ventanas/teclado.h"
+#include "sesion/sesion.h"
 
 TForm4::TForm4() : QWidget(nullptr, Qt::Tool) {
     setWindowTitle(QStringLiteral("Posición de los dedos"));
@@ -22,21 +18,13 @@ TForm4::TForm4() : QWidget(nullptr, Qt::Tool) {
     Image1->setGeometry(0, 0, 369, 145);
     Shape1 = new Marca(this, Marca::Forma::circulo, colorinicialdedo);
     Shape1->setGeometry(esquinainicialdedo.left, esquinainicialdedo.top, anchocajadedo, altocajadedo);
-    guia_ = std::make_unique<Guia>(*Form3, *this, Form2->motor.anterior());
-    // Each window owns its outline layer.
-    siguiente_ = std::make_unique<GuiaSiguiente>(
-        *new ContornosSiguiente(Form3, ContornosSiguiente::Forma::redondeada, Form3->Shape1),
-        *new ContornosSiguiente(this, ContornosSiguiente::Forma::circulo, Shape1));
-    Form2->motor.seguidopor(*siguiente_);
-
-    const ColocacionGuia colocacion =
-        colocacionguia(Form1->height(), Form2->height(), Form3->frameGeometry().width(),
-                       frameGeometry().width(), QApplication::primaryScreen()->geometry().width());
-    Form3->move(colocacion.teclado.left, colocacion.teclado.top);
-    move(colocacion.dedos.left, colocacion.dedos.top);
+    contornos = new ContornosSiguiente(this, ContornosSiguiente::Forma::circulo, Shape1);
 }
 
-TForm4::~TForm4() = default;
+void TForm4::conectar(Sesion& sesion, MenusPrincipal& menus) {
+    sesion_ = &sesion;
+    menus_ = &menus;
+}
 
 void TForm4::colocarmarca(Punto esquina) {
     Shape1->move(esquina.left, esquina.top);
@@ -56,10 +44,9 @@ void TForm4::rellenarmarca(Color color) {
 
 void TForm4::closeEvent(QCloseEvent* evento) {
     evento->ignore();
-    hide();
-    Form1->marcar(VistaConmutable::dedos, false);
+    sesion_->cerrarvista(VistaConmutable::dedos);
 }
 
 void TForm4::keyPressEvent(QKeyEvent* evento) {
-    entregaralprincipal(*evento);
+    entregaralprincipal(*sesion_, *menus_, *evento);
 }

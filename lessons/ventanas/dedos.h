@@ -1,27 +1,26 @@
 #pragma once
 
 #include <QWidget>
-#include <memory>
 
-#include "lessons/guiasiguiente.h"
 #include "lessons/guiateclas.h"
 
+class ContornosSiguiente;
 class Marca;
+class MenusPrincipal;
+class Sesion;
 
-// The finger window: both hands seen from above and the finger mark. It holds the key guide and
-// the next-key guide, which need both guide windows and are made once the second of them exists.
+// The finger window: both hands seen from above, the finger mark and the next-key guide's outlines.
 class TForm4 : public QWidget, public VistaDedos {
     Q_OBJECT
 
   public:
     TForm4();
-    ~TForm4() override;
+    // The session, whose "&Ver" item the close box clears, and the main window's menus, which
+    // take the keys typed here with the session.
+    void conectar(Sesion& sesion, MenusPrincipal& menus);
 
     static constexpr int ancho = 370;
     static constexpr int alto = 143;
-
-    Guia& guia() { return *guia_; }
-    GuiaSiguiente& siguiente() { return *siguiente_; }
 
     void colocarmarca(Punto esquina) override;
     void mostrarmarca() override;
@@ -29,12 +28,13 @@ class TForm4 : public QWidget, public VistaDedos {
     void rellenarmarca(Color color) override;
 
     Marca* Shape1;
+    ContornosSiguiente* contornos;
 
   protected:
     void closeEvent(QCloseEvent* evento) override;
     void keyPressEvent(QKeyEvent* evento) override;
 
   private:
-    std::unique_ptr<Guia> guia_;
-    std::unique_ptr<GuiaSiguiente> siguiente_;
+    Sesion* sesion_ = nullptr;
+    MenusPrincipal* menus_ = nullptr;
 };

@@ -6,11 +6,11 @@
 #include <QStaticText>
 
 #include "app/ventanas/dibujoqt.h"
-#include "app/ventanas/formularios.h"
-#include "app/ventanas/panel.h"
-#include "app/ventanas/principal.h"
+#include "app/ventanas/teclassesion.h"
 #include "app/ventanas/textoqt.h"
+#include "lessons/ventanas/contornosiguiente.h"
 #include "lessons/ventanas/marca.h"
+#include "sesion/sesion.h"
 
 namespace {
 
@@ -63,7 +63,12 @@ TForm3::TForm3() : QWidget(nullptr, Qt::Tool) {
     }
     Shape1 = new Marca(this, Marca::Forma::redondeada, colorinicialtecla);
     Shape1->raise();
-    move(0, Form2->height() + Form1->height());
+    contornos = new ContornosSiguiente(this, ContornosSiguiente::Forma::redondeada, Shape1);
+}
+
+void TForm3::conectar(Sesion& sesion, MenusPrincipal& menus) {
+    sesion_ = &sesion;
+    menus_ = &menus;
 }
 
 void TForm3::colocarmarca(std::int32_t left, std::int32_t top, std::int32_t ancho, std::int32_t alto) {
@@ -90,10 +95,9 @@ void TForm3::ponerrotulo(std::int32_t numero, const std::string& texto) {
 
 void TForm3::closeEvent(QCloseEvent* evento) {
     evento->ignore();
-    hide();
-    Form1->marcar(VistaConmutable::teclado, false);
+    sesion_->cerrarvista(VistaConmutable::teclado);
 }
 
 void TForm3::keyPressEvent(QKeyEvent* evento) {
-    entregaralprincipal(*evento);
+    entregaralprincipal(*sesion_, *menus_, *evento);
 }

@@ -5,15 +5,22 @@
 
 #include "lessons/guiateclas.h"
 
+class ContornosSiguiente;
 class QLabel;
 class Marca;
+class MenusPrincipal;
+class Sesion;
 
-// The virtual keyboard window: the keyboard picture, the 45 caption labels and the key mark.
+// The virtual keyboard window: the keyboard picture, the 45 caption labels, the key mark and the
+// next-key guide's outlines.
 class TForm3 : public QWidget, public VistaTeclado {
     Q_OBJECT
 
   public:
     TForm3();
+    // The session, whose "&Ver" item the close box clears, and the main window's menus, which
+    // take the keys typed here with the session.
+    void conectar(Sesion& sesion, MenusPrincipal& menus);
 
     static constexpr int ancho = 411;
     static constexpr int alto = 143;
@@ -26,6 +33,7 @@ class TForm3 : public QWidget, public VistaTeclado {
 
     QLabel* etiqueta(std::int32_t numero) const { return etiquetas_[static_cast<std::size_t>(numero)]; }
     Marca* Shape1;
+    ContornosSiguiente* contornos;
 
   protected:
     void closeEvent(QCloseEvent* evento) override;
@@ -33,4 +41,6 @@ class TForm3 : public QWidget, public VistaTeclado {
 
   private:
     std::array<QLabel*, numrotulos + 1> etiquetas_{};  // Label1 ... Label45 by number
+    Sesion* sesion_ = nullptr;
+    MenusPrincipal* menus_ = nullptr;
 };

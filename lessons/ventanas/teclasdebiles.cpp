@@ -8,7 +8,7 @@
 #include <QToolTip>
 
 #include "app/ventanas/dibujoqt.h"
-#include "app/ventanas/formularios.h"
+#include "app/ventanas/teclassesion.h"
 #include "app/ventanas/textoqt.h"
 #include "lessons/guiateclas.h"
 
@@ -43,7 +43,8 @@ QColor VentanaTeclasDebiles::colorde(Banda banda) {
     return {};
 }
 
-VentanaTeclasDebiles::VentanaTeclasDebiles() : QWidget(nullptr, Qt::Tool) {
+VentanaTeclasDebiles::VentanaTeclasDebiles(Sesion& sesion, MenusPrincipal& menus)
+    : QWidget(nullptr, Qt::Tool), sesion_(sesion), menus_(menus) {
     setWindowTitle(QStringLiteral("Teclas débiles"));
     setFixedSize(anchoteclado + 2 * margen, altoteclado + 2 * margen + altoleyenda);
     setMouseTracking(true);
@@ -135,5 +136,5 @@ bool VentanaTeclasDebiles::event(QEvent* evento) {
 }
 
 void VentanaTeclasDebiles::keyPressEvent(QKeyEvent* evento) {
-    entregaralprincipal(*evento);
+    entregaralprincipal(sesion_, menus_, *evento);
 }

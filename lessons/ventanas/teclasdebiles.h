@@ -5,12 +5,16 @@
 
 #include "lessons/mapadebil.h"
 
+class MenusPrincipal;
+class Sesion;
+
 // "Teclas débiles": the keyboard with every key tinted by the learner's error rate, a legend of
 // the bands, the five weakest keys framed thick with a dot (readable without colour), and each
 // key's figures and most frequent confusions on hover.
 class VentanaTeclasDebiles : public QWidget {
   public:
-    VentanaTeclasDebiles();
+    // The session and the main window's menus, which take the keys typed here.
+    VentanaTeclasDebiles(Sesion& sesion, MenusPrincipal& menus);
 
     void mostrar(const CuentaTeclas& cuenta);
 
@@ -23,4 +27,6 @@ class VentanaTeclasDebiles : public QWidget {
 
   private:
     std::vector<TeclaDebil> teclas_;
+    Sesion& sesion_;
+    MenusPrincipal& menus_;
 };

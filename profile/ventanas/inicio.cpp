@@ -1,6 +1,5 @@
 #include "profile/ventanas/inicio.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
@@ -16,11 +15,9 @@
 #include "app/ventanas/cuadros.h"
 #include "app/ventanas/dibujoqt.h"
 #include "app/ventanas/estiloventanas.h"
-#include "app/ventanas/formularios.h"
-#include "app/ventanas/panel.h"
-#include "app/ventanas/principal.h"
 #include "app/ventanas/retenerfoco.h"
 #include "app/ventanas/textoqt.h"
+#include "sesion/sesion.h"
 
 namespace {
 
@@ -41,10 +38,7 @@ class Enlace : public QLabel {
 
 }  // namespace
 
-TForm6::TForm6()
-    : QWidget(nullptr, Qt::Tool),
-      perfil_(Form1->almacen, Form1->estado),
-      acceso_(perfil_, Form1->estado, *Form1, *this) {
+TForm6::TForm6() : QWidget(nullptr, Qt::Tool) {
     setWindowTitle(QStringLiteral("Inicio de Sesión"));
     setFixedSize(ancho, alto);
     ponerfuenteventana(*this);
@@ -85,7 +79,7 @@ TForm6::TForm6()
     connect(Button1, &QToolButton::clicked, this, &TForm6::Button1Click);
     connect(Button2, &QToolButton::clicked, this, &TForm6::Button2Click);
     connect(SpeedButton1, &QToolButton::clicked, this, &TForm6::SpeedButton1Click);
-    connect(SpeedButton2, &QToolButton::clicked, this, [] { Form1->ayudaonline->trigger(); });
+    connect(SpeedButton2, &QToolButton::clicked, this, [] { abrirayuda(); });
     // Enter in either box acts as "&Aceptar" and goes no further.
     connect(Edit1, &QLineEdit::returnPressed, this, &TForm6::Button1Click);
     connect(Edit2, &QLineEdit::returnPressed, this, &TForm6::Button1Click);
@@ -123,8 +117,12 @@ QToolButton* TForm6::boton(int left, int top, int ancho, const char* texto, cons
     return b;
 }
 
+void TForm6::conectar(Sesion& sesion) {
+    sesion_ = &sesion;
+}
+
 void TForm6::mostrar() {
-    SpeedButton1->setText(aqt(acceso_.textocerrar()));
+    SpeedButton1->setText(aqt(sesion_->acceso.textocerrar()));
     show();
     raise();
     activateWindow();
@@ -138,50 +136,31 @@ void TForm6::vaciarcajas() {
 
 void TForm6::Button1Click() {
     const std::string mensaje =
-        acceso_.Button1Click(Edit1->text().toStdU16String(), Edit2->text().toStdU16String());
+        sesion_->acceso.Button1Click(Edit1->text().toStdU16String(), Edit2->text().toStdU16String());
     if (!mensaje.empty()) avisar1252(mensaje);
 }
 
 void TForm6::Button2Click() {
     const std::string mensaje =
-        acceso_.Button2Click(Edit1->text().toStdU16String(), Edit2->text().toStdU16String());
+        sesion_->acceso.Button2Click(Edit1->text().toStdU16String(), Edit2->text().toStdU16String());
     if (!mensaje.empty()) avisar1252(mensaje);
 }
 
 void TForm6::SpeedButton1Click() {
-    acceso_.cerrar();
+    sesion_->acceso.cerrar();
 }
 
-// Hiding the active window hands the keyboard to the exercise window; a sign-in then gives it to
-// the main window.
 void TForm6::ocultar() {
     hide();
-    Form2->darfoco();
-}
-
-void TForm6::mostrarexplicacion(std::int32_t leccion) {
-    Form2->mostrarexplicacion(leccion);
-}
-
-void TForm6::darfocoprincipal() {
-    Form1->darfoco();
-}
-
-void TForm6::colorfondoejercicio(Color color) {
-    Form2->Memo1->ponerfondo(color);
-}
-
-void TForm6::terminarprograma() {
-    Form1->terminarprograma();
 }
 
 void TForm6::paintEvent(QPaintEvent*) {
     pintarfondo(*this, ":/imagenes/fondoinicio.svg", QRectF(0, -4, 465, 257));
-    SpeedButton1->setText(aqt(acceso_.textocerrar()));
+    SpeedButton1->setText(aqt(sesion_->acceso.textocerrar()));
 }
 
 // The close request itself is always refused: the window hides, or the program ends.
 void TForm6::closeEvent(QCloseEvent* evento) {
     evento->ignore();
-    acceso_.cerrar();
+    sesion_->acceso.cerrar();
 }

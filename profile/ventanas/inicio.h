@@ -2,21 +2,22 @@
 
 #include <QWidget>
 
-#include "profile/accesousuario.h"
-#include "profile/perfil.h"
+#include "sesion/vistassesion.h"
 
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QToolButton;
+class Sesion;
 
 // The login window: where a learner signs in or is created, at start and when switching users.
-// Its rules are AccesoUsuario's; this window passes the boxes' text and shows the answers.
-class TForm6 : public QWidget, public PantallaInicio {
+// Its rules are the session's AccesoUsuario; this window passes the boxes' text and shows the answers.
+class TForm6 : public QWidget, public VistaInicio {
     Q_OBJECT
 
   public:
     TForm6();
+    void conectar(Sesion& sesion);  // whose sign-in the buttons are
 
     static constexpr int ancho = 423;
     static constexpr int alto = 247;
@@ -26,19 +27,14 @@ class TForm6 : public QWidget, public PantallaInicio {
     QPlainTextEdit* Memo1;
     QToolButton *Button1, *Button2, *SpeedButton1, *SpeedButton2;
 
-    void mostrar();      // made visible; its boxes keep their text
-    void vaciarcajas();  // Edit1 and Edit2 emptied
+    // VistaInicio.
+    void mostrar() override;      // made visible; its boxes keep their text
+    void vaciarcajas() override;  // Edit1 and Edit2 emptied
+    void ocultar() override;
 
     void Button1Click();
     void Button2Click();
     void SpeedButton1Click();
-
-    // PantallaInicio.
-    void ocultar() override;
-    void mostrarexplicacion(std::int32_t leccion) override;
-    void darfocoprincipal() override;
-    void colorfondoejercicio(Color color) override;
-    void terminarprograma() override;
 
   protected:
     void paintEvent(QPaintEvent* evento) override;
@@ -48,6 +44,5 @@ class TForm6 : public QWidget, public PantallaInicio {
     QToolButton* boton(int left, int top, int ancho, const char* texto, const char* dibujo,
                        const char* pista);
 
-    Perfil perfil_;
-    AccesoUsuario acceso_;
+    Sesion* sesion_ = nullptr;
 };

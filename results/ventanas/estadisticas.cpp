@@ -1,27 +1,24 @@
 #include "results/ventanas/estadisticas.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
-#include <QScreen>
 
 #include "app/ventanas/colorqt.h"
 #include "app/ventanas/estiloventanas.h"
-#include "app/ventanas/formularios.h"
-#include "app/ventanas/panel.h"
-#include "app/ventanas/principal.h"
+#include "app/ventanas/teclassesion.h"
 #include "app/ventanas/textoqt.h"
+#include "sesion/sesion.h"
 
 namespace {
 
-struct Rotulo {
+struct RotuloFijo {
     const char* nombre;
     int left, top;
     const char* texto;
 };
 
 // Captions as the window shows them, trailing spaces included.
-const Rotulo rotulosfijos[] = {
+const RotuloFijo rotulosfijos[] = {
     {"Label5", 72, 80, "Aciertos :"},
     {"Label2", 72, 96, "Errores : "},
     {"Label3", 72, 112, "Pulsaciones/Segundo :"},
@@ -51,10 +48,10 @@ namespace {
 constexpr int bordefiguras = 232;  // the right edge of the framed boxes, inside their line
 }
 
-TForm5::TForm5() : QWidget(nullptr, Qt::Tool), estadisticas(Form1->estado, *this) {
+TForm5::TForm5() : QWidget(nullptr, Qt::Tool) {
     setWindowTitle(QStringLiteral("Estadísticas"));
     ponerfuenteventana(*this);
-    for (const Rotulo& r : rotulosfijos) rotulo(*this, r.nombre, r.left, r.top, r.texto);
+    for (const RotuloFijo& r : rotulosfijos) rotulo(*this, r.nombre, r.left, r.top, r.texto);
     for (const Valor& v : valores) {
         auto* label = new QLabel(this);
         label->setObjectName(QString::fromLatin1(v.nombre));
@@ -64,11 +61,12 @@ TForm5::TForm5() : QWidget(nullptr, Qt::Tool), estadisticas(Form1->estado, *this
         valores_[static_cast<std::size_t>(v.figura)] = label;
     }
     Timer1.setInterval(1000);
-    connect(&Timer1, &QTimer::timeout, this, [this] { estadisticas.Timer1Timer(); });
+}
 
-    const int pantalla = QApplication::primaryScreen()->geometry().width();
-    setGeometry(pantalla - ancho - 4, Form2->y(), ancho, Form2->height());
-    estadisticas.actualizarestadisticas();
+void TForm5::conectar(Sesion& sesion, MenusPrincipal& menus) {
+    sesion_ = &sesion;
+    menus_ = &menus;
+    connect(&Timer1, &QTimer::timeout, this, [this] { sesion_->estadisticas.Timer1Timer(); });
 }
 
 void TForm5::arrancar() {
@@ -102,10 +100,9 @@ void TForm5::resizeEvent(QResizeEvent* evento) {
 
 void TForm5::closeEvent(QCloseEvent* evento) {
     evento->ignore();
-    hide();
-    Form1->marcar(VistaConmutable::estadisticas, false);
+    sesion_->cerrarvista(VistaConmutable::estadisticas);
 }
 
 void TForm5::keyPressEvent(QKeyEvent* evento) {
-    entregaralprincipal(*evento);
+    entregaralprincipal(*sesion_, *menus_, *evento);
 }

@@ -7,10 +7,9 @@
 
 #include "app/ventanas/cuadros.h"
 #include "app/ventanas/estiloventanas.h"
-#include "app/ventanas/formularios.h"
-#include "app/ventanas/principal.h"
 #include "app/ventanas/retenerfoco.h"
 #include "app/ventanas/textoqt.h"
+#include "sesion/sesion.h"
 
 namespace {
 
@@ -45,7 +44,7 @@ void avisarsihay(const std::string& error) {
 
 }  // namespace
 
-TForm10::TForm10() : QWidget(nullptr, Qt::Tool), estadleccion(Form1->almacen, Form1->estado, *this) {
+TForm10::TForm10() : QWidget(nullptr, Qt::Tool) {
     setWindowTitle(QStringLiteral("Estadísticas de la lección"));
     setFixedSize(ancho, alto);
     ponerfuenteventana(*this);
@@ -57,14 +56,18 @@ TForm10::TForm10() : QWidget(nullptr, Qt::Tool), estadleccion(Form1->almacen, Fo
     SpeedButton1 = boton(this, "Siguiente lección -->", 200);
     SpeedButton2 = boton(this, "<-- Lección anterior", 224);
     SpeedButton3 = boton(this, "Cerrar ventana", 248);
-    connect(SpeedButton1, &QToolButton::clicked, this,
-            [this] { avisarsihay(estadleccion.SpeedButton1Click()); });
-    connect(SpeedButton2, &QToolButton::clicked, this,
-            [this] { avisarsihay(estadleccion.SpeedButton2Click()); });
-    connect(SpeedButton3, &QToolButton::clicked, this, [this] { estadleccion.SpeedButton3Click(); });
 
     new RetenerFoco(*this);
     move(QApplication::primaryScreen()->geometry().center() - rect().center());
+}
+
+void TForm10::conectar(Sesion& sesion) {
+    sesion_ = &sesion;
+    connect(SpeedButton1, &QToolButton::clicked, this,
+            [this] { avisarsihay(sesion_->estadleccion.SpeedButton1Click()); });
+    connect(SpeedButton2, &QToolButton::clicked, this,
+            [this] { avisarsihay(sesion_->estadleccion.SpeedButton2Click()); });
+    connect(SpeedButton3, &QToolButton::clicked, this, [this] { sesion_->estadleccion.SpeedButton3Click(); });
 }
 
 void TForm10::mostrarventana() {

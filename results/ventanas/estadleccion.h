@@ -7,6 +7,7 @@
 
 class QLabel;
 class QToolButton;
+class Sesion;
 
 // The lesson statistics window: the stored result of one lesson, or the learner's totals.
 class TForm10 : public QWidget, public VistaEstadLeccion {
@@ -14,12 +15,10 @@ class TForm10 : public QWidget, public VistaEstadLeccion {
 
   public:
     TForm10();
+    void conectar(Sesion& sesion);  // whose lesson statistics the buttons page through
 
     static constexpr int ancho = 265;
     static constexpr int alto = 289;
-
-    EstadLeccion estadleccion;
-    std::string mostrarleccion(std::int32_t n) { return estadleccion.mostrarleccion(n); }
 
     QToolButton *SpeedButton1, *SpeedButton2, *SpeedButton3;
     QLabel* etiqueta(EtiquetaLeccion e) const { return etiquetas_[static_cast<std::size_t>(e)]; }
@@ -33,4 +32,5 @@ class TForm10 : public QWidget, public VistaEstadLeccion {
 
   private:
     std::array<QLabel*, 5> etiquetas_{};
+    Sesion* sesion_ = nullptr;
 };

@@ -10,12 +10,10 @@
 
 #include "app/ventanas/cuadros.h"
 #include "app/ventanas/estiloventanas.h"
-#include "app/ventanas/formularios.h"
-#include "app/ventanas/panel.h"
-#include "app/ventanas/principal.h"
 #include "app/ventanas/retenerfoco.h"
 #include "app/ventanas/teclasqt.h"
 #include "app/ventanas/textoqt.h"
+#include "sesion/sesion.h"
 
 namespace {
 
@@ -44,10 +42,7 @@ QPushButton* boton(QWidget* padre, const char* texto, int left, int ancho) {
 
 }  // namespace
 
-TForm7::TForm7()
-    : QWidget(nullptr, Qt::Dialog),
-      perfil(Form1->almacen, Form1->estado),
-      fin(Form1->estado, perfil, *this, *this) {
+TForm7::TForm7() : QWidget(nullptr, Qt::Dialog) {
     setWindowTitle(QStringLiteral("Lección finalizada"));
     setFixedSize(ancho, alto);
     ponerfuenteventana(*this);
@@ -73,19 +68,23 @@ TForm7::TForm7()
     Button2 = boton(this, "&Repetir lección", 16, 107);
     Button1 = boton(this, "&Siguiente lección >>", 136, 115);
     for (QPushButton* b : {Button1, Button2}) b->installEventFilter(this);
-    connect(Button1, &QPushButton::clicked, this, [this] {
-        if (const std::string error = fin.Button1Click(); !error.empty()) avisar1252(error);
-    });
-    connect(Button2, &QPushButton::clicked, this, [this] {
-        if (const std::string error = fin.Button2Click(); !error.empty()) avisar1252(error);
-    });
 
     new RetenerFoco(*this);
     move(QApplication::primaryScreen()->geometry().center() - rect().center());
 }
 
+void TForm7::conectar(Sesion& sesion) {
+    sesion_ = &sesion;
+    connect(Button1, &QPushButton::clicked, this, [this] {
+        if (const std::string error = sesion_->fin.Button1Click(); !error.empty()) avisar1252(error);
+    });
+    connect(Button2, &QPushButton::clicked, this, [this] {
+        if (const std::string error = sesion_->fin.Button2Click(); !error.empty()) avisar1252(error);
+    });
+}
+
 void TForm7::mostrarventana() {
-    teclas.abierta();
+    sesion_->teclasveredicto.abierta();
     show();
     raise();
     activateWindow();
@@ -108,22 +107,10 @@ void TForm7::habilitarsiguiente(bool habilitado) {
     Button1->setEnabled(habilitado);
 }
 
-void TForm7::mostrarexplicacion(std::int32_t leccion) {
-    Form2->mostrarexplicacion(leccion);
-}
-
-std::string TForm7::ficheroelegido() const {
-    return Form1->ficheroelegido();
-}
-
-void TForm7::cargartexto(const std::string& ruta) {
-    Form2->repetirtexto(ruta);
-}
-
 // The core counts the paints: only the first after the window is shown folds the exercise in.
 void TForm7::paintEvent(QPaintEvent*) {
     pintarfondo(*this, ":/imagenes/fondofinal.svg", QRectF(0, 0, 265, 329));
-    fin.FormPaint();
+    sesion_->fin.FormPaint();
 }
 
 void TForm7::closeEvent(QCloseEvent* evento) {
@@ -133,7 +120,8 @@ void TForm7::closeEvent(QCloseEvent* evento) {
 bool TForm7::eventFilter(QObject* objeto, QEvent* evento) {
     if (evento->type() == QEvent::KeyPress) {
         const auto& tecla = static_cast<QKeyEvent&>(*evento);
-        if (!teclas.actua(tecla.isAutoRepeat(), conjuntoshift(tecla, codigovirtual(tecla)))) return true;
+        if (!sesion_->teclasveredicto.actua(tecla.isAutoRepeat(), conjuntoshift(tecla, codigovirtual(tecla))))
+            return true;
     }
     return QWidget::eventFilter(objeto, evento);
 }

@@ -4,26 +4,23 @@
 #include <array>
 
 #include "results/finleccion.h"
-#include "results/teclasveredicto.h"
 
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
+class Sesion;
 
 // The lesson-finished window: the figures of the exercise just finished and the verdict. It cannot
 // be closed; only its two buttons lead on, and keys still being typed for the exercise press neither.
-class TForm7 : public QWidget, public VistaFinal, public CursoFinal {
+class TForm7 : public QWidget, public VistaFinal {
     Q_OBJECT
 
   public:
     TForm7();
+    void conectar(Sesion& sesion);  // whose lesson end the window shows
 
     static constexpr int ancho = 264;
     static constexpr int alto = 325;
-
-    Perfil perfil;
-    FinLeccion fin;
-    TeclasVeredicto teclas;  // a test gives it a clock it holds by hand
 
     QPlainTextEdit* Label1;  // the verdict memo
     QPushButton *Button1, *Button2;
@@ -35,10 +32,6 @@ class TForm7 : public QWidget, public VistaFinal, public CursoFinal {
     void ponerveredicto(const std::string& linea) override;
     void habilitarsiguiente(bool habilitado) override;
 
-    void mostrarexplicacion(std::int32_t leccion) override;
-    std::string ficheroelegido() const override;
-    void cargartexto(const std::string& ruta) override;
-
   protected:
     void paintEvent(QPaintEvent* evento) override;
     void closeEvent(QCloseEvent* evento) override;
@@ -46,4 +39,5 @@ class TForm7 : public QWidget, public VistaFinal, public CursoFinal {
 
   private:
     std::array<QLabel*, 5> etiquetas_{};
+    Sesion* sesion_ = nullptr;
 };

@@ -10,12 +10,11 @@
 #include <QVBoxLayout>
 #include <optional>
 
-#include "app/ventanas/formularios.h"
+#include "app/ventanas/cuadros.h"
 #include "app/ventanas/modulo.h"
-#include "app/ventanas/principal.h"
-#include "profile/ventanas/inicio.h"
 #include "results/exportacion.h"
 #include "results/progreso.h"
+#include "sesion/sesion.h"
 #include "texto/texto1252.h"
 
 namespace {
@@ -34,7 +33,7 @@ QList<QPointF> enlista(const std::vector<PuntoProgreso>& todos, double PuntoProg
 
 }  // namespace
 
-TForm11::TForm11() : QWidget(nullptr, Qt::Tool), perfil_(Form1->almacen, Form1->estado) {
+TForm11::TForm11(Sesion& sesion) : QWidget(nullptr, Qt::Tool), sesion_(sesion) {
     setWindowTitle(QStringLiteral("Progreso"));
     resize(920, 520);
 
@@ -80,7 +79,7 @@ TForm11::TForm11() : QWidget(nullptr, Qt::Tool), perfil_(Form1->almacen, Form1->
 TForm11::~TForm11() = default;
 
 std::string TForm11::mostrar() {
-    auto leidos = perfil_.leerintentos();
+    auto leidos = sesion_.perfil.leerintentos();
     if (!leidos.mensaje.empty()) return leidos.mensaje;
     intentos_ = std::move(leidos.estado);
     dibujar();
@@ -113,23 +112,20 @@ void TForm11::dibujar() {
 }
 
 std::string TForm11::exportar(const QString& ruta) {
-    return exportarcsv(intentos_, ruta.toStdString(), Form1->almacen.ruta()).value_or(std::string());
+    return exportarcsv(intentos_, ruta.toStdString(), sesion_.almacen.ruta()).value_or(std::string());
 }
 
 std::string TForm11::copiar(const QString& ruta) {
-    return perfil_.copiarseguridad(ruta.toStdString()).mensaje;
+    return sesion_.perfil.copiarseguridad(ruta.toStdString()).mensaje;
 }
 
 void TForm11::RestaurarClick() {
     const QString ruta = QFileDialog::getOpenFileName(this, QStringLiteral("Restaurar copia de seguridad"),
                                                       QString(), QStringLiteral("Perfiles (*.sqlite3)"));
     if (ruta.isEmpty()) return;
-    const auto r = perfil_.restaurarcopia(ruta.toStdString(), *Form1);
-    if (r.estado == Restauracion::restaurada) {
-        Form6->colorfondoejercicio(Form1->estado.colorpanel);
-        mostrar();
-    }
-    if (!r.mensaje.empty()) Form1->mostrarerror(r.mensaje);
+    const auto r = sesion_.restaurarcopia(ruta.toStdString());
+    if (r.estado == Restauracion::restaurada) mostrar();
+    if (!r.mensaje.empty()) avisar1252(r.mensaje);
 }
 
 void TForm11::elegirfichero(const QString& titulo, const QString& filtro,
@@ -137,5 +133,5 @@ void TForm11::elegirfichero(const QString& titulo, const QString& filtro,
     const QString ruta = QFileDialog::getSaveFileName(this, titulo, QString(), filtro);
     if (ruta.isEmpty()) return;
     const std::string error = (this->*guardar)(ruta);
-    if (!error.empty()) Form1->mostrarerror(error);
+    if (!error.empty()) avisar1252(error);
 }

@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "profile/intento.h"
-#include "profile/perfil.h"
 #include "results/ventanas/graficoprogreso.h"
 
 class QComboBox;
 class QPushButton;
+class Sesion;
 
 // The learner's progress: every attempt's score and keys per second over time, their daily means,
 // the rolling mean of the last five and the pass line, for one lesson or all; and the buttons that
@@ -20,7 +20,7 @@ class TForm11 : public QWidget {
     Q_OBJECT
 
   public:
-    TForm11();
+    explicit TForm11(Sesion& sesion);
     ~TForm11() override;
 
     // Reads the signed-in learner's attempts, draws them and shows the window; the store's failure
@@ -41,6 +41,6 @@ class TForm11 : public QWidget {
     void elegirfichero(const QString& titulo, const QString& filtro,
                        std::string (TForm11::*guardar)(const QString&));
 
-    Perfil perfil_;
+    Sesion& sesion_;
     std::vector<Intento> intentos_;
 };

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <stdexcept>
 #include <vector>
@@ -66,7 +67,9 @@ struct PreferenciasPrueba : DestinoPreferencias {
 
 struct ReproductorPrueba : ReproductorClips {
     std::vector<std::string> oidos;
+    int preparados = 0;
     void reproducir(std::string_view clip) override { oidos.emplace_back(clip); }
+    void preparar() override { ++preparados; }
 };
 
 class ModosSonidoPrueba : public ::testing::Test {
@@ -128,6 +131,28 @@ TEST_F(ModosSonidoPrueba, tresclicsdelbotonvuelvenalprimermodoyguardancadavez) {
     EXPECT_EQ(estado.sonido, 1);
     EXPECT_EQ(vista.botonvisible(), BotonSonido::SpeedButton15);
     EXPECT_EQ(preferencias.guardados, (std::vector<std::int32_t>{2, 0, 1}));
+}
+
+// A mode that sounds has the player get ready, whether it came from the menu or the tool bar: a
+// learner who starts silent and turns the sound on with the button hears the next key.
+TEST_F(ModosSonidoPrueba, unmodoquesuenapreparaelreproductor) {
+    struct Caso {
+        const char* nombre;
+        std::function<void()> mando;
+        bool prepara;
+    };
+    const Caso casos[] = {
+        {"Sonido Letra", [&] { modos.Activar1Click(); }, true},
+        {"Sonido Tecla", [&] { modos.Desactivar1Click(); }, true},
+        {"Desactivar", [&] { modos.Desactivar2Click(); }, false},
+        {"the tool bar's button, from silence", [&] { pulsarbotonvisible(); }, true},
+    };
+    for (const Caso& c : casos) {
+        modos.Desactivar2Click();
+        reproductor.preparados = 0;
+        c.mando();
+        EXPECT_EQ(reproductor.preparados, c.prepara ? 1 : 0) << c.nombre;
+    }
 }
 
 TEST_F(ModosSonidoPrueba, pistadelbotonsegunelmodo) {

@@ -130,7 +130,9 @@ struct Banco {
     CarpetaTemporal carpeta;
     ProfileStore almacen{carpeta.fichero("perfiles.sqlite3")};
     AvisoGrabado aviso;
-    DestinoPerfil destino{almacen, estado, aviso};
+    CuentaTeclas cuenta;
+    Perfil perfil{almacen, estado, &cuenta};
+    DestinoPerfil destino{perfil, aviso};
     MotorEjercicio motor{estado, {vista, principal, reloj, guia, juego, estadisticas, final, destino}};
     bool ejercicioactivo = false;
     InicioEjercicio inicio{estado, motor, vista, juego, ejercicioactivo};

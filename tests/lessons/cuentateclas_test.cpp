@@ -86,15 +86,15 @@ TEST(CuentaTeclas, tecleoconocidodacifrasexactasyguardadas) {
                    std::pair(byte(std::get<0>(b)), byte(std::get<1>(b)));
         });
         Banco b;
-        b.motor.contaren(b.destino.cuenta);
+        b.motor.contaren(b.cuenta);
         poner(b, a1252(c.texto));
         b.teclear(a1252(c.tecleado));
-        comprobar(b.destino.cuenta, c.teclas, pares, c.nombre);
-        EXPECT_EQ(b.destino.cuenta.totalerrores(), std::uint64_t(b.estado.errores)) << c.nombre;
+        comprobar(b.cuenta, c.teclas, pares, c.nombre);
+        EXPECT_EQ(b.cuenta.totalerrores(), std::uint64_t(b.estado.errores)) << c.nombre;
 
         b.teclear('x');  // ends the exercise: the result and the figures are stored together
         ASSERT_TRUE(b.resultado(b.estado.leccion)) << c.nombre;
-        EXPECT_TRUE(b.destino.cuenta.vacia()) << c.nombre;
+        EXPECT_TRUE(b.cuenta.vacia()) << c.nombre;
         const auto leidas = Perfil(b.almacen, b.estado).leerteclas();
         ASSERT_TRUE(leidas.mensaje.empty()) << c.nombre;
         comprobar(leidas.estado, c.teclas, pares, c.nombre + std::string(", read back"));
@@ -104,12 +104,12 @@ TEST(CuentaTeclas, tecleoconocidodacifrasexactasyguardadas) {
 
 TEST(CuentaTeclas, unejercicioabandonadoguardasuscifras) {
     Banco b;
-    b.motor.contaren(b.destino.cuenta);
+    b.motor.contaren(b.cuenta);
     poner(b, "tata tata");
     b.teclear("rat");
     poner(b, "otra");  // another exercise: the first is left halfway
     EXPECT_FALSE(b.resultado(b.estado.leccion));
-    EXPECT_TRUE(b.destino.cuenta.vacia());
+    EXPECT_TRUE(b.cuenta.vacia());
     const CuentaTeclas leidas = Perfil(b.almacen, b.estado).leerteclas().estado;
     EXPECT_EQ(leidas.intentos('t'), 2u);
     EXPECT_EQ(leidas.errores('t'), 1u);
@@ -126,11 +126,11 @@ TEST(CuentaTeclas, unejercicioabandonadoguardasuscifras) {
 // A finished text file has no lesson result; its figures go with its row of the history.
 TEST(CuentaTeclas, untextocargadoguardasuscifrasconsuintento) {
     Banco b;
-    b.motor.contaren(b.destino.cuenta);
+    b.motor.contaren(b.cuenta);
     b.estado.ficherocargado = true;
     poner(b, "tata");
     b.teclear("ratax");
-    EXPECT_TRUE(b.destino.cuenta.vacia());
+    EXPECT_TRUE(b.cuenta.vacia());
     Perfil perfil(b.almacen, b.estado);
     ASSERT_EQ(perfil.leerintentos().estado.size(), 1u);
     EXPECT_EQ(perfil.leerintentos().estado[0].leccion, 0);

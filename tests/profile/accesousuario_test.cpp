@@ -133,7 +133,7 @@ class AvisoPrueba : public AvisoPerfil {
 TEST(DestinoPerfil, lospuertosguardanyavisan) {
     EntornoAcceso e;
     AvisoPrueba aviso;
-    DestinoPerfil destino(e.almacen, e.estado, aviso);
+    DestinoPerfil destino(e.perfil, aviso);
     DestinoResultado& resultado = destino;
     DestinoPreferencias& preferencias = destino;
     e.acceso.Button1Click(u"ana", u"clave");
@@ -153,7 +153,8 @@ TEST(DestinoPerfil, lospuertosguardanyavisan) {
     // A profile file that cannot be made: its folder's place holds a file.
     std::ofstream(e.carpeta.fichero("ocupado")) << "x";
     ProfileStore imposible(e.carpeta.fichero("ocupado/perfiles.sqlite3"));
-    DestinoPerfil sinfichero(imposible, e.estado, aviso);
+    Perfil perfilimposible(imposible, e.estado);
+    DestinoPerfil sinfichero(perfilimposible, aviso);
     sinfichero.guardarresultado(2);
     EXPECT_EQ(aviso.mensajes, a1252("No se puede usar el archivo de perfiles \"") +
                                   e.carpeta.fichero("ocupado") +

@@ -14,6 +14,7 @@
 #include "app/ventanas/memoejercicio.h"
 #include "app/ventanas/panel.h"
 #include "comun/carpetatemporal.h"
+#include "sesion/sesion.h"
 #include "ventanas/contestardialogo.h"
 
 // Waits until `condicion` holds, processing events, and fails the test if it never does. (QtTest's
@@ -38,7 +39,7 @@ class EntornoVentanas : public testing::Test {
 
     // A lesson-like exercise put in place through a text file, so no sign-in is needed.
     void empezar(const std::string& texto) {
-        Form2->cargarfichero(carpeta.escribir("ejercicio.txt", texto));
+        sesion().cargarfichero(carpeta.escribir("ejercicio.txt", texto));
         ASSERT_TRUE(Form2->Memo1->isVisible());
     }
 

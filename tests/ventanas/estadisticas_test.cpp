@@ -68,8 +68,8 @@ TEST_F(Estadisticas, cifrastrasunasteclas) {
     entrar(QStringLiteral("ana"), QStringLiteral("clave"));
     const std::string ruta = carpeta.fichero("texto.txt");
     std::ofstream(ruta) << "abcd";
-    Form2->repetirtexto(ruta);
-    const QColor bien = colorqt(Form1->estado.colorbien), mal = colorqt(Form1->estado.colormal);
+    sesion().repetirtexto(ruta);
+    const QColor bien = colorqt(sesion().estado.colorbien), mal = colorqt(sesion().estado.colormal);
     const auto color = [](Figura f) { return Form5->valor(f)->palette().color(QPalette::WindowText); };
     for (const Paso& p : pasos) {
         QTest::keyClick(Form1, p.tecla);
@@ -94,9 +94,9 @@ TEST_F(Estadisticas, teclasalprincipalycierre) {
     entrar(QStringLiteral("ana"), QStringLiteral("clave"));
     const std::string ruta = carpeta.fichero("texto.txt");
     std::ofstream(ruta) << "abcd";
-    Form2->repetirtexto(ruta);
+    sesion().repetirtexto(ruta);
     QTest::keyClick(Form5, 'a');  // judged as if typed in the main window
-    EXPECT_EQ(Form1->estado.aciertos, 1);
+    EXPECT_EQ(sesion().estado.aciertos, 1);
     EXPECT_EQ(Form5->valor(Figura::eaaciertos)->text(), QStringLiteral("1"));
 
     Form5->close();
@@ -112,7 +112,7 @@ TEST_F(Estadisticas, elrelojnoseponeacero) {
     ESPERAR_QUE(Form5->Timer1.remainingTime() < primero - 50);
     Form5->arrancar();  // already running: the current second goes on
     EXPECT_LT(Form5->Timer1.remainingTime(), primero - 50);
-    ESPERAR_QUE(Form1->estado.segundos == 1);
+    ESPERAR_QUE(sesion().estado.segundos == 1);
     Form5->parar();
     EXPECT_FALSE(Form5->Timer1.isActive());
 }

@@ -52,12 +52,12 @@ TEST_F(EstadLeccionVentana, tituloybotones) {
 
 TEST_F(EstadLeccionVentana, losmenusyelpaseo) {
     entrar(QStringLiteral("ana"), QStringLiteral("clave"));
-    SessionState& e = Form1->estado;
+    SessionState& e = sesion().estado;
     e.aciertos = 7;
     e.errores = 1;
     e.pulsaciones = 2.5f;
     e.puntuacion = 7.1f;
-    static_cast<DestinoResultado&>(Form1->destino).guardarresultado(3);
+    static_cast<DestinoResultado&>(sesion().destino).guardarresultado(3);
 
     struct Paso {
         const char* nombre;

@@ -18,8 +18,8 @@ class Explicaciones : public EntornoVentanas {
     QWidget& control(C c) { return *panel().control(c); }
     void pulsar(C boton) { static_cast<QPushButton&>(control(boton)).click(); }
     void entrar(std::int32_t leccion) {
-        Form1->estado.leccion = leccion;
-        Form1->mostrarexplicacion(leccion);
+        sesion().estado.leccion = leccion;
+        sesion().explicacion.mostrarexplicacion(leccion);
     }
 };
 
@@ -58,11 +58,11 @@ TEST_F(Explicaciones, sitiosfijosaunqueseensanchelaventana) {
 TEST_F(Explicaciones, paginarmuestralasmarcasdecadapagina) {
     entrar(12);
     for (int pagina : {1, 2, 3, 2}) {
-        if (pagina > Form2->explicacion.pagina())
+        if (pagina > sesion().explicacion.pagina())
             pulsar(C::Button4);
         else
             pulsar(C::Button5);
-        ASSERT_EQ(Form2->explicacion.pagina(), pagina);
+        ASSERT_EQ(sesion().explicacion.pagina(), pagina);
         const PaginaExplicacion& esperada = paginaexplicacion(12, pagina);
         EXPECT_TRUE(panel().lexplicacion->text().startsWith(aqt(esperada.texto)));
         if (!esperada.marcas) {
@@ -82,7 +82,7 @@ TEST_F(Explicaciones, paginarmuestralasmarcasdecadapagina) {
     }
     const int ultima = numpaginas(12) - 1;
     for (int i = 0; i < 12; ++i) pulsar(C::Button4);
-    EXPECT_EQ(Form2->explicacion.pagina(), ultima);
+    EXPECT_EQ(sesion().explicacion.pagina(), ultima);
     EXPECT_FALSE(control(C::iflecha).isVisible());
     EXPECT_FALSE(control(C::icuadro).isVisible());
 }
@@ -93,7 +93,7 @@ TEST_F(Explicaciones, iniciardaelfocoaltexto) {
     EXPECT_TRUE(Form2->Memo1->isVisible());
     EXPECT_FALSE(panel().isVisible());
     EXPECT_FALSE(panel().lexplicacion->isVisible());
-    EXPECT_TRUE(Form2->ejercicioactivo);
+    EXPECT_TRUE(sesion().ejercicioactivo);
     ESPERAR_QUE(Form2->Memo1->hasFocus());
 }
 
@@ -105,7 +105,7 @@ TEST_F(Explicaciones, cadapaginacabeensucaja) {
     for (std::int32_t leccion = 1; leccion <= 20; ++leccion) {
         entrar(leccion);
         for (std::int32_t pagina = 0; pagina < numpaginas(leccion); ++pagina) {
-            ASSERT_EQ(Form2->explicacion.mostrarpagina(leccion, pagina), pagina);
+            ASSERT_EQ(sesion().explicacion.mostrarpagina(leccion, pagina), pagina);
             EXPECT_LE(caja.heightForWidth(caja.width()), caja.height())
                 << "lesson " << leccion << " page " << pagina << ": " << caja.text().toStdString();
             ++paginas;

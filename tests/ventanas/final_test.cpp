@@ -56,8 +56,8 @@ TEST_F(Final, ejerciciotecleadohastaelfinal) {
         Form6->Edit1->setText(QString::fromLatin1(c.nombre));
         Form6->Edit2->setText(QStringLiteral("clave"));
         Form6->Button2->click();
-        ASSERT_EQ(Form1->estado.leccion, 1) << c.nombre;
-        Form2->repetirtexto(ruta);
+        ASSERT_EQ(sesion().estado.leccion, 1) << c.nombre;
+        sesion().repetirtexto(ruta);
         QTest::keyClicks(Form1, QString::fromLatin1(c.tecleado));
         EXPECT_FALSE(Form7->isVisible()) << c.nombre;
         QTest::keyClick(Form1, Qt::Key_Return);  // the key after the last character ends it
@@ -75,7 +75,7 @@ TEST_F(Final, ejerciciotecleadohastaelfinal) {
         for (int i = 0; i < 3; ++i) Form7->repaint();
         Form7->close();
         EXPECT_TRUE(Form7->isVisible()) << c.nombre;
-        EXPECT_EQ(Form1->estado.gpuntuacion, c.gpuntuacion) << c.nombre;
+        EXPECT_EQ(sesion().estado.gpuntuacion, c.gpuntuacion) << c.nombre;
 
         (c.siguiente ? Form7->Button1 : Form7->Button2)->click();
         EXPECT_FALSE(Form7->isVisible()) << c.nombre;
@@ -93,14 +93,14 @@ class FinalTecleado : public Final {
   protected:
     void SetUp() override {
         Final::SetUp();
-        Form7->teclas = TeclasVeredicto(reloj);
+        sesion().teclasveredicto = TeclasVeredicto(reloj);
         entrar(QStringLiteral("ana"), QStringLiteral("clave"));
         std::ofstream(ruta) << "ab";
     }
 
     // The short text typed to its end, with "&Repetir lección" holding the keyboard.
     void terminar() {
-        Form2->repetirtexto(ruta);
+        sesion().repetirtexto(ruta);
         Form1->darfoco();  // typing, the main window holds the keyboard
         ESPERAR_QUE(Form1->isActiveWindow());
         QTest::keyClicks(Form1, QStringLiteral("ab "));
@@ -119,7 +119,7 @@ class FinalTecleado : public Final {
 };
 
 TEST_F(FinalTecleado, lasteclasquesiguennosaltanelveredicto) {
-    Form2->repetirtexto(ruta);
+    sesion().repetirtexto(ruta);
     QTest::keyClicks(Form1, QStringLiteral("ab "));
     QTest::keyClick(Form1, Qt::Key_Space);
     ESPERAR_QUE(Form7->isActiveWindow());

@@ -33,7 +33,7 @@ class DialogosFormato : public EntornoVentanas {
         memo().recolorear(2, rojo);
         memo().ponerpuntoinsercion(3);
     }
-    static SessionState& estado() { return Form1->estado; }
+    static SessionState& estado() { return sesion().estado; }
     static MemoEjercicio& memo() { return *Form2->Memo1; }
     static std::vector<Color> colores() {
         std::vector<Color> c;

@@ -103,14 +103,14 @@ TEST_F(Inicio, entrarycrear) {
         Form1->cambiar->trigger();
         entrar(QStringLiteral("ana"), QStringLiteral("clave"), false);
         Form1->nuevousuario->trigger();
-        ASSERT_EQ(Form1->estado.usuario, "ana") << c.nombre;
+        ASSERT_EQ(sesion().estado.usuario, "ana") << c.nombre;
         ASSERT_TRUE(Form6->Edit1->text().isEmpty()) << c.nombre;
 
         const auto visto = cuadrode([&] { entrar(c.usuario, c.clave, c.nuevo); });
         EXPECT_EQ(visto, c.mensaje) << c.nombre;
         const bool entro = !c.dentro.isEmpty();
         EXPECT_EQ(Form6->isVisible(), !entro) << c.nombre;
-        EXPECT_EQ(QString::fromLatin1(Form1->estado.usuario), entro ? c.dentro : QStringLiteral("ana"))
+        EXPECT_EQ(QString::fromLatin1(sesion().estado.usuario), entro ? c.dentro : QStringLiteral("ana"))
             << c.nombre;
         if (!entro) {
             EXPECT_EQ(Form6->Edit1->text(), c.usuario) << c.nombre;  // the boxes keep what was typed
@@ -136,7 +136,7 @@ TEST_F(Inicio, elmensajellevaeltitulodelprograma) {
 TEST_F(Inicio, laentradaabrelaleccion) {
     entrar(QStringLiteral("ana"), QStringLiteral("clave"));
     EXPECT_FALSE(Form6->isVisible());
-    EXPECT_EQ(Form1->estado.leccion, 1);
+    EXPECT_EQ(sesion().estado.leccion, 1);
     EXPECT_TRUE(Form2->explicacionqt->isVisibleTo(Form2));  // the lesson's explanation pages
     EXPECT_EQ(Form6->SpeedButton1->text(), QStringLiteral("Cerrar programa"));
     Form1->cambiar->trigger();
@@ -158,12 +158,12 @@ TEST_F(Inicio, enterencadacaja) {
     entrar(QStringLiteral("ana"), QStringLiteral("clave"));
     for (const Caso& c : casos) {
         Form1->cambiar->trigger();
-        Form1->estado.usuario.clear();
+        sesion().estado.usuario.clear();
         Form6->Edit1->setText(QStringLiteral("ANA"));
         Form6->Edit2->setText(QString::fromLatin1(c.clave));
         const auto visto = cuadrode([&] { QTest::keyClick(c.caja, Qt::Key_Return); });
         EXPECT_EQ(visto, std::nullopt) << c.nombre;
-        EXPECT_EQ(Form1->estado.usuario, c.dentro ? "ANA" : "") << c.nombre;
+        EXPECT_EQ(sesion().estado.usuario, c.dentro ? "ANA" : "") << c.nombre;
         EXPECT_EQ(Form6->isVisible(), !c.dentro) << c.nombre;
         EXPECT_EQ(Form6->Edit2->text(), QString::fromLatin1(c.clave)) << c.nombre;  // Enter types nothing
         Form6->hide();
@@ -214,10 +214,10 @@ TEST_F(Inicio, cerraralcambiarvuelvealusuarioanterior) {
     EXPECT_EQ(cuadrode([] { entrar(QStringLiteral("ana"), QStringLiteral("mal"), false); }), incorrecto);
     Form6->SpeedButton1->click();
     EXPECT_FALSE(Form6->isVisible());
-    EXPECT_EQ(Form1->estado.usuario, "luis");
+    EXPECT_EQ(sesion().estado.usuario, "luis");
 
-    Form1->estado.aciertos = 33;
-    static_cast<DestinoResultado&>(Form1->destino).guardarresultado(1);
+    sesion().estado.aciertos = 33;
+    static_cast<DestinoResultado&>(sesion().destino).guardarresultado(1);
     EXPECT_EQ(leido(rutaleccion("luis", 1), "aciertos"), 33);
     EXPECT_EQ(leido(rutaleccion("ana", 1), "aciertos"), std::nullopt);
 
@@ -225,7 +225,7 @@ TEST_F(Inicio, cerraralcambiarvuelvealusuarioanterior) {
     Form1->cambiar->trigger();
     Form6->close();
     EXPECT_FALSE(Form6->isVisible());
-    EXPECT_EQ(Form1->estado.usuario, "luis");
+    EXPECT_EQ(sesion().estado.usuario, "luis");
 }
 
 }  // namespace

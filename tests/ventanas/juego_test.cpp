@@ -98,7 +98,7 @@ TEST_F(JuegoVentana, unpasoguionadodibujadoenelpanel) {
         FigurasQuietas figuras;
         bool ejercicioactivo = false;
         // Driven here without the event loop, so the panel's own timer never steps in.
-        Juego juego(Form1->estado, p, figuras, azar, ejercicioactivo);
+        Juego juego(sesion().estado, p, figuras, azar, ejercicioactivo);
         juego.Button1Click();
         azar.letraen(2, 'k');
         juego.Timer1Timer();
@@ -133,7 +133,7 @@ TEST_F(JuegoVentana, elrelojsoloandamientrashaypartida) {
     p.Button2->click();
     EXPECT_FALSE(p.Timer1.isActive());
     EXPECT_FALSE(p.isVisible());
-    EXPECT_FALSE(Form1->estado.modojuego);
+    EXPECT_FALSE(sesion().estado.modojuego);
     EXPECT_TRUE(Form2->explicacionqt->isVisible()) << "back to the title, where no exercise ran";
 }
 
@@ -147,14 +147,14 @@ TEST_F(JuegoVentana, teclasdelbotonydelabarravanalprincipal) {
         int columna = -1;
         ESPERAR_QUE([&] {
             for (int i = 0; i < numcolumnas; ++i)
-                if (Form2->juego.columna(i).letravisible) columna = i;
+                if (sesion().juego.columna(i).letravisible) columna = i;
             return columna >= 0;
         }());
         ASSERT_GE(columna, 0);
-        const QString caracter(QLatin1Char(Form2->juego.columna(columna).caracter));
+        const QString caracter(QLatin1Char(sesion().juego.columna(columna).caracter));
         QKeyEvent tecla(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, caracter);
         QApplication::sendEvent(control, &tecla);
-        EXPECT_TRUE(Form2->juego.columna(columna).disparovisible) << control->metaObject()->className();
+        EXPECT_TRUE(sesion().juego.columna(columna).disparovisible) << control->metaObject()->className();
         EXPECT_EQ(p.TrackBar1->value(), 0);
         p.Button2->click();
     }

@@ -25,17 +25,17 @@ class Memo : public EntornoVentanas {
   protected:
     void SetUp() override {
         EntornoVentanas::SetUp();
-        Form1->estado.colorbien = rgb(0, 128, 0);
-        Form1->estado.colormal = rgb(200, 0, 0);
-        Form1->estado.colorfuente = rgb(0, 0, 0);
-        Form1->estado.tamano = 12;
+        sesion().estado.colorbien = rgb(0, 128, 0);
+        sesion().estado.colormal = rgb(200, 0, 0);
+        sesion().estado.colorfuente = rgb(0, 0, 0);
+        sesion().estado.tamano = 12;
     }
     // A loaded text of 21 lines of 499 characters, each followed by its space: 10,500 characters,
     // where reading stops.
     void textolargo() {
         std::string texto;
         for (int linea = 0; linea < 21; ++linea) texto += std::string(498, "abcdefgh"[linea % 8]) + "z\n";
-        Form2->cargarfichero(carpeta.escribir("largo.txt", texto + "fin"));
+        sesion().cargarfichero(carpeta.escribir("largo.txt", texto + "fin"));
         ASSERT_EQ(Form2->Memo1->longitud(), 21 * 500);
     }
     void pulsar(char c) {
@@ -47,7 +47,7 @@ class Memo : public EntornoVentanas {
 };
 
 TEST_F(Memo, unateclajuzgadarepintasolosucaracter) {
-    Form2->cargarfichero(carpeta.escribir("corto.txt", "casa grande casa grande"));
+    sesion().cargarfichero(carpeta.escribir("corto.txt", "casa grande casa grande"));
     QApplication::processEvents();
     for (std::int32_t i = 0; i < 4; ++i) {
         const QRect esperado = memo()->rectangulocaracter(i);
@@ -58,14 +58,14 @@ TEST_F(Memo, unateclajuzgadarepintasolosucaracter) {
         EXPECT_TRUE(memo()->subrayado(i)) << i;
         // The character shows its new colour: some pixel inside it wears it.
         const QImage imagen = pixeles();
-        const QColor buscado = colorqt(i == 2 ? Form1->estado.colormal : Form1->estado.colorbien);
+        const QColor buscado = colorqt(i == 2 ? sesion().estado.colormal : sesion().estado.colorbien);
         bool encontrado = false;
         for (int x = esperado.left(); x <= esperado.right() && !encontrado; ++x)
             for (int y = esperado.top(); y <= esperado.bottom() && !encontrado; ++y)
                 encontrado = imagen.pixelColor(x, y) == buscado;
         EXPECT_TRUE(encontrado) << i;
     }
-    EXPECT_EQ(memo()->colorcaracter(4), Form1->estado.colorfuente);
+    EXPECT_EQ(memo()->colorcaracter(4), sesion().estado.colorfuente);
     EXPECT_FALSE(memo()->subrayado(4));
 }
 
@@ -78,24 +78,24 @@ TEST_F(Memo, elcaracterdelcursorquedaalavistaenuntextolargo) {
         if (i % 500 == 498) c = 'z';
         if (i % 500 == 499) c = ' ';
         char tecla = c;
-        Form1->FormKeyPress(tecla);
+        sesion().FormKeyPress(tecla);
         if (i % 250 == 0 && i + 1 < 21 * 500) {
             const QRect siguiente = memo()->rectangulocaracter(i + 1);
             EXPECT_TRUE(vista.contains(siguiente.center())) << i;
         }
     }
-    EXPECT_EQ(Form1->estado.aciertos, 21 * 500);
+    EXPECT_EQ(sesion().estado.aciertos, 21 * 500);
     EXPECT_GT(memo()->verticalScrollBar()->value(), 0);
 }
 
 TEST_F(Memo, unclicdaelfocoynomueveelcursor) {
-    Form2->cargarfichero(carpeta.escribir("corto.txt", "hola"));
+    sesion().cargarfichero(carpeta.escribir("corto.txt", "hola"));
     pulsar('h');
     QTest::mouseClick(memo()->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(60, 5));
     EXPECT_TRUE(memo()->hasFocus());
     EXPECT_EQ(memo()->puntoinsercion(), 1);
     pulsar('o');
-    EXPECT_EQ(Form1->estado.aciertos, 2);
+    EXPECT_EQ(sesion().estado.aciertos, 2);
 }
 
 }  // namespace

@@ -50,7 +50,7 @@ TEST_F(Panel, quevistamuestracadasuceso) {
     const auto iniciar = [] {
         static_cast<QPushButton*>(Form2->explicacionqt->control(ControlExplicacion::Button3))->click();
     };
-    const auto volver = [] { Form2->juego.Button2Click(); };
+    const auto volver = [] { sesion().juego.Button2Click(); };
     struct Paso {
         const char* suceso;
         std::function<void()> hacer;
@@ -66,14 +66,14 @@ TEST_F(Panel, quevistamuestracadasuceso) {
         {"back to the exercise", volver, {true, false, false, false}},
         {"next lesson", [] { Form1->SpeedButton[10]->click(); }, {false, true, true, false}},
         {"game again", [] { Form1->Misiles1->trigger(); }, {false, false, false, true}},
-        {"file dialog cancelled", [] { Form2->cargarfichero(std::nullopt); }, {true, false, false, false}},
+        {"file dialog cancelled", [] { sesion().cargarfichero(std::nullopt); }, {true, false, false, false}},
     };
     for (const Paso& p : pasos) {
         p.hacer();
         EXPECT_EQ(vistas(), p.esperadas) << p.suceso;
     }
-    EXPECT_EQ(Form1->estado.leccion, 4);
-    EXPECT_FALSE(Form1->estado.modojuego);
+    EXPECT_EQ(sesion().estado.leccion, 4);
+    EXPECT_FALSE(sesion().estado.modojuego);
 }
 
 TEST_F(Panel, iniciardaelfocoaltexto) {

@@ -85,7 +85,8 @@ TEST_F(Principal, barradeherramientas) {
         {6, 288, 23, "Muestra información del autor"},
         {5, 312, 23, "Visita la web del programa"},
     };
-    Form1->Activar1Click();  // of the three sound buttons at x = 240, only SpeedButton15 stays visible
+    sesion()
+        .sonidos.Activar1Click();  // of the three sound buttons at x = 240, only SpeedButton15 stays visible
     for (const Caso& c : casos) {
         QToolButton* b = Form1->SpeedButton[static_cast<std::size_t>(c.boton)];
         ASSERT_NE(b, nullptr) << c.boton;

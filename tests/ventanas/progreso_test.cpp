@@ -25,13 +25,13 @@ constexpr std::int64_t comienzo = 1772409600 + 10 * 3600;  // 2 March 2026, 10:0
 // program's own store.
 std::vector<Intento> guardardoce() {
     RelojFijo reloj;
-    Perfil perfil(Form1->almacen, Form1->estado);
+    Perfil perfil(sesion().almacen, sesion().estado);
     perfil.usarreloj(reloj);
     for (int k = 0; k < 12; ++k) {
         reloj.instante = comienzo + (k / 4) * dia + (k % 4) * 3600;
-        Form1->estado.segundos = 60;
-        Form1->estado.puntuacion = float(k % 10);
-        Form1->estado.pulsaciones = float(1 + k % 3);
+        sesion().estado.segundos = 60;
+        sesion().estado.puntuacion = float(k % 10);
+        sesion().estado.pulsaciones = float(1 + k % 3);
         EXPECT_EQ(perfil.guardarresultado(1 + k % 2).estado, Escritura::escrita);
     }
     return perfil.leerintentos().estado;

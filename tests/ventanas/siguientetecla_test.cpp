@@ -51,10 +51,10 @@ TEST_F(SiguienteTecla, elmenuloofreceapagado) {
     EXPECT_FALSE(Form1->siguientetecla->isChecked());
     Form1->siguientetecla->trigger();
     EXPECT_TRUE(Form1->siguientetecla->isChecked());
-    EXPECT_TRUE(Form1->estado.siguientetecla);
+    EXPECT_TRUE(sesion().estado.siguientetecla);
     Form1->siguientetecla->trigger();
     EXPECT_FALSE(Form1->siguientetecla->isChecked());
-    EXPECT_FALSE(Form1->estado.siguientetecla);
+    EXPECT_FALSE(sesion().estado.siguientetecla);
 }
 
 // "Á" next: the outline on the accent key and the right little finger, then, after the dead key,
@@ -75,7 +75,7 @@ TEST_F(SiguienteTecla, unaamayusculaacentuadapasoapaso) {
     EXPECT_GT(contorno(*Form4, meniquederecho), 10);
 
     escribir("Á");
-    EXPECT_EQ(Form1->estado.aciertos, 1);
+    EXPECT_EQ(sesion().estado.aciertos, 1);
     EXPECT_EQ(contorno(*Form3, teclaa), 0);
     EXPECT_GT(contorno(*Form3, teclab), 20);
     EXPECT_GT(contorno(*Form4, indiceizquierdo), 10);
@@ -113,7 +113,7 @@ TEST_F(SiguienteTecla, seocultaenlasexplicaciones) {
     Form1->siguientetecla->trigger();
     empezar("ab");
     EXPECT_GT(contorno(*Form3, teclaa), 20);
-    Form2->mostrarexplicacion(1);
+    sesion().explicacion.mostrarexplicacion(1);
     EXPECT_EQ(contorno(*Form3, Form3->rect()), 0);
     EXPECT_EQ(contorno(*Form4, Form4->rect()), 0);
     empezar("b");
@@ -129,9 +129,9 @@ TEST_F(SiguienteTecla, iniciarempiezaenlaleccionelegida) {
     tecla(QEvent::KeyPress, 38, Qt::Key_A, "a");
     tecla(QEvent::KeyRelease, 38, Qt::Key_A, "a");
     EXPECT_GT(contorno(*Form3, espacio), 20);
-    Form1->estado.leccion = 12;  // "Tierra ..."
-    Form2->mostrarexplicacion(12);
-    Form2->explicacion.Button3Click();
+    sesion().estado.leccion = 12;  // "Tierra ..."
+    sesion().explicacion.mostrarexplicacion(12);
+    sesion().explicacion.Button3Click();
     EXPECT_GT(contorno(*Form3, teclat), 20);
     EXPECT_GT(contorno(*Form3, shiftderecho), 20);
     EXPECT_EQ(contorno(*Form3, espacio), 0);

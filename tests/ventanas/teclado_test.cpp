@@ -41,7 +41,7 @@ TEST_F(Guias, ventanasysusrotulos) {
 // A held "a": the rounded mark over the A key, above its caption, and the circle on the left
 // little fingertip, both in the guide's colour; the release hides both.
 TEST_F(Guias, unaapulsadamarcateclaydedo) {
-    Form4->guia().colorearguia(desdecolorqt(marcado));
+    sesion().guia.colorearguia(desdecolorqt(marcado));
     const QPoint centrotecla(70, 86);  // A: 58, 75 to 82, 97
     const QPoint centrodedo(9, 53);    // left little finger box at -3, 45; the circle in its middle
     const auto pintado = [](QWidget& ventana, QPoint punto) { return vista(ventana).pixelColor(punto); };

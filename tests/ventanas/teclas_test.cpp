@@ -20,28 +20,28 @@ using Teclas = EntornoVentanas;
 
 TEST_F(Teclas, unateclaenlaventanadeestadisticasseoyeysejuzgaunavez) {
     empezar("ab");
-    Form1->Desactivar1Click();  // the click, for every key
+    sesion().sonidos.Desactivar1Click();  // the click, for every key
     QSignalSpy sonidos(&Form1->reproductor, &ReproductorQt::pedido);
     QTest::keyClick(Form5, Qt::Key_A, Qt::NoModifier);
-    EXPECT_EQ(Form1->estado.aciertos, 1);
-    EXPECT_EQ(Form1->estado.errores, 0);
+    EXPECT_EQ(sesion().estado.aciertos, 1);
+    EXPECT_EQ(sesion().estado.errores, 0);
     EXPECT_EQ(sonidos.count(), 1);
-    EXPECT_EQ(Form2->motor.posicion(), 2);
+    EXPECT_EQ(sesion().motor.posicion(), 2);
     // The main window holds the keyboard now, so the next key goes straight there.
     QTest::keyClick(Form1, Qt::Key_X, Qt::NoModifier);
-    EXPECT_EQ(Form1->estado.errores, 1);
+    EXPECT_EQ(sesion().estado.errores, 1);
     EXPECT_EQ(sonidos.count(), 2);
 }
 
 TEST_F(Teclas, unateclaeneltextodelejercicioseoyeysejuzgaunavez) {
     empezar("ab");
-    Form1->Desactivar1Click();
+    sesion().sonidos.Desactivar1Click();
     QSignalSpy sonidos(&Form1->reproductor, &ReproductorQt::pedido);
     Form6->hide();  // the login window would take the focus back
     Form2->Memo1->darfoco();
     ESPERAR_QUE(Form2->Memo1->hasFocus());
     QTest::keyClick(Form2->Memo1, Qt::Key_A, Qt::NoModifier);
-    EXPECT_EQ(Form1->estado.aciertos, 1);
+    EXPECT_EQ(sesion().estado.aciertos, 1);
     EXPECT_EQ(sonidos.count(), 1);
     EXPECT_FALSE(Form2->Memo1->hasFocus());
 }
@@ -58,8 +58,8 @@ TEST_F(Teclas, unacomposicionsejuzgacomoelbytedelaletra) {
         QInputMethodEvent composicion;
         composicion.setCommitString(QString::fromUtf8(c.escrito));
         QApplication::sendEvent(Form1, &composicion);
-        EXPECT_EQ(Form1->estado.aciertos, c.aciertos) << c.escrito;
-        EXPECT_EQ(Form1->estado.errores, c.errores) << c.escrito;
+        EXPECT_EQ(sesion().estado.aciertos, c.aciertos) << c.escrito;
+        EXPECT_EQ(sesion().estado.errores, c.errores) << c.escrito;
     }
 }
 
@@ -90,7 +90,7 @@ TEST_F(Teclas, unateclarepetidaescribedenuevoperolamarcaquedahastasoltarla) {
     enviar(QEvent::KeyRelease, true);
     EXPECT_TRUE(Form3->Shape1->isVisibleTo(Form3));
     enviar(QEvent::KeyPress, true);
-    EXPECT_EQ(Form1->estado.aciertos, 2);
+    EXPECT_EQ(sesion().estado.aciertos, 2);
     EXPECT_TRUE(Form3->Shape1->isVisibleTo(Form3));
     enviar(QEvent::KeyRelease, false);
     EXPECT_FALSE(Form3->Shape1->isVisibleTo(Form3));
@@ -125,15 +125,15 @@ bool cargada(const char* biblioteca) {
 // Qt Multimedia comes in only once a sound mode asks for it, after the command has returned.
 TEST_F(Teclas, elsonidosecargacuandounmodolopide) {
     if (cargada("libQt6Multimedia")) GTEST_SKIP() << "an earlier test of this process loaded it";
-    Form1->Desactivar2Click();
+    sesion().sonidos.Desactivar2Click();
     QApplication::processEvents();
     EXPECT_FALSE(Form1->reproductor.preparado());
-    Form1->Activar1Click();
+    sesion().sonidos.Activar1Click();
     EXPECT_FALSE(Form1->reproductor.preparado());
     ESPERAR_QUE(Form1->reproductor.preparado());
     EXPECT_TRUE(cargada("libQt6Multimedia"));
     char tecla = 'a';
-    Form1->FormKeyPress(tecla);  // plays, or is skipped without an audio device; never waits
+    sesion().FormKeyPress(tecla);  // plays, or is skipped without an audio device; never waits
 }
 
 }  // namespace
@@ -146,10 +146,10 @@ TEST_F(Teclas, unateclaquellegaalaventanadelejerciciosejuzga) {
     empezar("ab");
     Form2->Memo1->clearFocus();
     QSignalSpy sonidos(&Form1->reproductor, &ReproductorQt::pedido);
-    Form1->Desactivar1Click();
+    sesion().sonidos.Desactivar1Click();
     QKeyEvent pulsacion(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, 38, 38, 0, QStringLiteral("a"));
     QApplication::sendEvent(Form2, &pulsacion);
-    EXPECT_EQ(Form1->estado.aciertos, 1);
+    EXPECT_EQ(sesion().estado.aciertos, 1);
     EXPECT_EQ(sonidos.count(), 1);
     EXPECT_TRUE(Form3->Shape1->isVisibleTo(Form3));
     QKeyEvent liberacion(QEvent::KeyRelease, Qt::Key_A, Qt::NoModifier, 38, 38, 0, QStringLiteral("a"));
@@ -195,13 +195,13 @@ TEST_F(Teclas, conaltoctrlningunateclaseescribe) {
         Form2->Memo1->darfoco();
         ESPERAR_QUE(Form2->Memo1->hasFocus());
         if (!c.primera) QTest::keyClick(Form1, Qt::Key_A);
-        const std::int32_t aciertos = Form1->estado.aciertos, posicion = Form2->motor.posicion();
+        const std::int32_t aciertos = sesion().estado.aciertos, posicion = sesion().motor.posicion();
         const QString letra = QKeySequence(c.tecla).toString().toLower();
         QKeyEvent pulsacion(QEvent::KeyPress, c.tecla, c.modificadores, letra);
         QApplication::sendEvent(c.destino(), &pulsacion);
-        EXPECT_EQ(Form1->estado.aciertos, aciertos) << c.nombre;
-        EXPECT_EQ(Form1->estado.errores, 0) << c.nombre;
-        EXPECT_EQ(Form2->motor.posicion(), posicion) << c.nombre;
+        EXPECT_EQ(sesion().estado.aciertos, aciertos) << c.nombre;
+        EXPECT_EQ(sesion().estado.errores, 0) << c.nombre;
+        EXPECT_EQ(sesion().motor.posicion(), posicion) << c.nombre;
         EXPECT_FALSE(Form2->Memo1->subrayado(c.primera ? 0 : 1)) << c.nombre;
         if (c.menu) {
             ESPERAR_QUE(c.menu->isVisible());

@@ -56,8 +56,8 @@ QRect lugar(std::uint8_t vk) {
 
 // Lesson 1 ("asdfgf ...") half typed, one key wrong, then another lesson chosen: the figures stay.
 TEST_F(TeclasDebiles, unejercicioabandonadoguardasuscifras) {
-    Form2->mostrarexplicacion(1);
-    Form2->explicacion.Button3Click();
+    sesion().explicacion.mostrarexplicacion(1);
+    sesion().explicacion.Button3Click();
     teclear("asx");
     EXPECT_TRUE(guardadas().vacia());
     Form1->Leccin[1]->trigger();
@@ -73,8 +73,8 @@ TEST_F(TeclasDebiles, unejercicioabandonadoguardasuscifras) {
 // A key missed often shows the darkest tint, framed thick as one of the weakest, and tells its
 // figures on hover; a key never typed keeps the picture's own colour.
 TEST_F(TeclasDebiles, eltecladotenidoconleyendaymarca) {
-    Form1->destino.cuenta.sumar('d', 40, 20);
-    Form1->destino.cuenta.sumarconfusion('d', 'f', 20);
+    sesion().cuenta.sumar('d', 40, 20);
+    sesion().cuenta.sumarconfusion('d', 'f', 20);
     const QImage antes = vista(*Form3);
     Form1->verteclasdebiles->trigger();
     QWidget* v = ventana();
@@ -98,33 +98,33 @@ TEST_F(TeclasDebiles, eltecladotenidoconleyendaymarca) {
     EXPECT_EQ(vista(*Form3), antes);  // the guide's keyboard is left as it was
 
     // A key typed while it is in front goes on to the exercise.
-    Form2->mostrarexplicacion(1);
-    Form2->explicacion.Button3Click();
+    sesion().explicacion.mostrarexplicacion(1);
+    sesion().explicacion.Button3Click();
     QKeyEvent a(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
     QApplication::sendEvent(v, &a);
-    EXPECT_EQ(Form1->estado.aciertos, 1);
+    EXPECT_EQ(sesion().estado.aciertos, 1);
 }
 
 TEST_F(TeclasDebiles, lapracticaempiezacomounfichero) {
-    for (const char* k : {"r", "t", "e", "o", "n"}) Form1->destino.cuenta.sumar(std::uint8_t(*k), 50, 10);
-    Form1->azarpractica = AzarSemilla(15);
+    for (const char* k : {"r", "t", "e", "o", "n"}) sesion().cuenta.sumar(std::uint8_t(*k), 50, 10);
+    sesion().azarpractica = AzarSemilla(15);
     Form1->practicateclasdebiles->trigger();
     const std::int32_t largo = Form2->Memo1->longitud();
     EXPECT_GE(largo, std::int32_t(largominimo));
     EXPECT_LE(largo, std::int32_t(largomaximo));
-    EXPECT_TRUE(Form1->estado.ficherocargado);
+    EXPECT_TRUE(sesion().estado.ficherocargado);
     EXPECT_TRUE(Form2->Memo1->isVisible());
 }
 
 TEST_F(TeclasDebiles, conpocosdatosofrecelaslecciones) {
-    Form1->estado.leccion = 3;
+    sesion().estado.leccion = 3;
     const Cuadro cuadro =
         responder(QStringLiteral("Practicar la lección"), [] { Form1->practicateclasdebiles->trigger(); });
     EXPECT_EQ(cuadro.texto, aqt(textopocosdatos()));
     EXPECT_EQ(cuadro.botones,
               QStringList({QStringLiteral("Practicar la lección"), QStringLiteral("Cerrar")}));
-    EXPECT_FALSE(Form1->estado.ficherocargado);
-    EXPECT_EQ(Form1->estado.leccion, 3);
+    EXPECT_FALSE(sesion().estado.ficherocargado);
+    EXPECT_EQ(sesion().estado.leccion, 3);
 }
 
 }  // namespace
