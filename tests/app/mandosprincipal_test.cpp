@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <vector>
 
 #include "lessons/practicadebil.h"
@@ -148,6 +149,30 @@ TEST(MandosPrincipal, lacasilladecideynolavisibilidad) {
     EXPECT_TRUE(c.visible);
     EXPECT_TRUE(c.marca);
     EXPECT_EQ(c.focos, 2);
+}
+
+// A window's close box hides that window and clears its item, whatever the mark said, and leaves
+// the other two and the keyboard alone.
+TEST(MandosPrincipal, lacajadecierreocultayquitalacasilla) {
+    struct Vistas : VistasConmutables {
+        std::map<VistaConmutable, bool> marcas, visibles;
+        bool marcada(VistaConmutable v) const override { return marcas.at(v); }
+        void marcar(VistaConmutable v, bool m) override { marcas[v] = m; }
+        void mostrarventana(VistaConmutable v, bool visible) override { visibles[v] = visible; }
+    };
+    using enum VistaConmutable;
+    for (const VistaConmutable cerrada : {teclado, estadisticas, dedos}) {
+        for (const bool marca : {true, false}) {
+            Vistas v;
+            v.marcas = {{teclado, marca}, {estadisticas, marca}, {dedos, marca}};
+            v.visibles = v.marcas;
+            cerrarvista(v, cerrada);
+            for (const VistaConmutable otra : {teclado, estadisticas, dedos}) {
+                EXPECT_EQ(v.marcas[otra], otra == cerrada ? false : marca) << int(cerrada) << marca;
+                EXPECT_EQ(v.visibles[otra], otra == cerrada ? false : marca) << int(cerrada) << marca;
+            }
+        }
+    }
 }
 
 TEST(MandosPrincipal, pistasdelosbotonesdevista) {

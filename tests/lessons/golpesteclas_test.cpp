@@ -44,6 +44,8 @@ const Caso casos[] = {
     {"€", 1, {69, corazonizquierdo, M::altgr}, nada},
     {"#", 1, {51, corazonizquierdo, M::altgr}, nada},
     {"\\", 1, {220, meniqueizquierdo, M::altgr}, nada},
+    {"º", 1, {220, meniqueizquierdo, M::ninguno}, nada},
+    {"ª", 1, {220, meniqueizquierdo, M::shiftderecho}, nada},
     {"{", 1, {vkagudo, meniquederecho, M::altgr}, nada},
     {"·", 1, {51, corazonizquierdo, M::shiftderecho}, nada},
     {"$", 1, {52, indiceizquierdo, M::shiftderecho}, nada},

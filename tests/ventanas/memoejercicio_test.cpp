@@ -88,6 +88,24 @@ TEST_F(Memo, elcaracterdelcursorquedaalavistaenuntextolargo) {
     EXPECT_GT(memo()->verticalScrollBar()->value(), 0);
 }
 
+// When the cursor's line leaves the view, the text scrolls and the whole view is drawn again: the
+// lines that moved in are shown, not the pixels of the lines that were there.
+TEST_F(Memo, aldesplazarseserepintatodalavista) {
+    textolargo();
+    QApplication::processEvents();
+    const int inicial = memo()->verticalScrollBar()->value();
+    int tecleadas = 0;
+    while (memo()->verticalScrollBar()->value() == inicial && tecleadas < 21 * 500) {
+        Repintados repintados(memo()->viewport());
+        pulsar('a');
+        ++tecleadas;
+        if (memo()->verticalScrollBar()->value() != inicial) {
+            EXPECT_EQ(repintados.region.boundingRect(), memo()->viewport()->rect()) << tecleadas;
+        }
+    }
+    EXPECT_NE(memo()->verticalScrollBar()->value(), inicial);
+}
+
 TEST_F(Memo, unclicdaelfocoynomueveelcursor) {
     sesion().cargarfichero(carpeta.escribir("corto.txt", "hola"));
     pulsar('h');
