@@ -13,9 +13,9 @@
 
 constexpr int iteracionesclave = 100000;
 
-// No count this system writes comes near it. A stored count above it is a damaged value: deriving
-// with the largest one would hold a sign-in for about half an hour.
-constexpr std::uint64_t maximoiteraciones = 10000000;
+// Ten times the count this system writes. A stored count above it is a damaged value, refused at
+// once: ten million would hold every sign-in for seconds, and the largest one for half an hour.
+constexpr std::uint64_t maximoiteraciones = 1000000;
 
 // A new hashed form with a fresh random salt. Throws std::runtime_error, with the message the
 // window shows, when no secure random bytes can be had.

@@ -14,6 +14,11 @@ struct Intento {
     double puntuacion = 0.0;
     std::int32_t dificultad = 0;
 
-    std::int64_t fin() const { return inicio + segundos; }
+    // Held within the seconds there are: a start near either end of time must not overflow.
+    std::int64_t fin() const {
+        if (segundos > 0 && inicio > INT64_MAX - segundos) return INT64_MAX;
+        if (segundos < 0 && inicio < INT64_MIN - segundos) return INT64_MIN;
+        return inicio + segundos;
+    }
     bool operator==(const Intento&) const = default;
 };

@@ -112,7 +112,7 @@ TEST(Perfil, unacontrasenaconmenositeracionesserecifraalentrar) {
 TEST(Perfil, unacuentadeiteracionesdesmesuradaesunvalordanado) {
     EntornoPerfil e;
     e.perfil.crearperfil("ana", "x");
-    for (const char* cuenta : {"10000001", "99999999999999999999"}) {
+    for (const char* cuenta : {"1000001", "99999999999999999999"}) {
         editar(e, rutausuario("ana"),
                [&](ProfileStore& a) { a.WriteString("clave", formaconocida(cuenta)); });
         const auto r = e.perfil.leerperfil("ana", a1252("contraseña"), e.menu);

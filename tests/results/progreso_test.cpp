@@ -83,6 +83,24 @@ TEST(Progreso, cadaintentocuentaporelfinnoporelcomienzo) {
     EXPECT_EQ(p.diarias, (std::vector<PuntoProgreso>{{medianoche + dia, 8, 3}}));
 }
 
+// An attempt's end is held within the seconds there are, so no sort by it ever overflows.
+TEST(Progreso, elfindeunintentonosedesborda) {
+    const struct {
+        std::int64_t inicio;
+        std::int32_t segundos;
+        std::int64_t fin;
+    } casos[] = {
+        {1772409600, 60, 1772409660}, {INT64_MAX, 1, INT64_MAX},        {INT64_MAX - 10, 60, INT64_MAX},
+        {INT64_MIN, -1, INT64_MIN},   {INT64_MIN + 10, -60, INT64_MIN}, {INT64_MAX, -60, INT64_MAX - 60},
+    };
+    for (const auto& c : casos) {
+        Intento i;
+        i.inicio = c.inicio;
+        i.segundos = c.segundos;
+        EXPECT_EQ(i.fin(), c.fin) << c.inicio << " + " << c.segundos;
+    }
+}
+
 TEST(Progreso, elfiltrodeleccion) {
     const std::vector<Intento> intentos = {intentoque(hora, 1, 1, 1), intentoque(2 * hora, 2, 2, 0),
                                            intentoque(3 * hora, 3, 3, 1), intentoque(4 * hora, 4, 4, 13)};
