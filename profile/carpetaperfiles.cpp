@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
+#include <vector>
 
 #include "texto/texto1252.h"
 
@@ -34,6 +36,54 @@ std::optional<std::string> comprobarcarpeta(const std::string& carpeta) {
     if (st.st_uid != ::geteuid()) return a1252("su carpeta es de otro usuario");
     if (st.st_mode & (S_IWGRP | S_IWOTH)) return a1252("otros usuarios pueden escribir en su carpeta");
     if ((st.st_mode & 07777) != 0700) ::chmod(carpeta.c_str(), 0700);
+    return std::nullopt;
+}
+
+// A folder above the profile folder may be the user's or root's, and writable by others only with
+// the sticky bit (as /tmp is), which keeps them from renaming or removing what is not theirs. Any
+// other user who could change it could swap the folders below between our checks and SQLite's
+// opens, and have the profiles and password hashes written into a file of theirs.
+std::optional<std::string> carpetasuperior(const std::string& carpeta) {
+    struct stat st {};
+    if (::stat(carpeta.c_str(), &st) != 0) return std::nullopt;
+    const std::string nombre = "\"" + a1252(carpeta) + "\"";
+    if (st.st_uid != ::geteuid() && st.st_uid != 0)
+        return a1252("la carpeta ") + nombre + a1252(" es de otro usuario");
+    if ((st.st_mode & (S_IWGRP | S_IWOTH)) && !(st.st_mode & S_ISVTX))
+        return a1252("otros usuarios pueden escribir en la carpeta ") + nombre;
+    return std::nullopt;
+}
+
+std::optional<std::string> real(const std::string& camino) {
+    char* resuelto = ::realpath(camino.c_str(), nullptr);
+    if (!resuelto) return std::nullopt;
+    std::string texto(resuelto);
+    std::free(resuelto);
+    return texto;
+}
+
+// The folder and each one above it, up to the root.
+std::vector<std::string> hastalaraiz(std::string carpeta) {
+    std::vector<std::string> carpetas;
+    for (;;) {
+        carpetas.push_back(carpeta);
+        if (carpeta == "/") return carpetas;
+        carpeta = carpetade(carpeta);
+    }
+}
+
+// Every folder above this one up to the root, as the path names them and as its links lead: the
+// deepest folder of the path that exists yet, resolved, stands for the path down to it.
+std::optional<std::string> comprobarsuperiores(const std::string& carpeta) {
+    std::vector<std::string> carpetas = hastalaraiz(carpetade(carpeta));
+    std::string existente = carpeta;
+    while (!real(existente) && existente != "/") existente = carpetade(existente);
+    if (const auto resuelta = real(existente)) {
+        const auto encima = hastalaraiz(existente == carpeta ? carpetade(*resuelta) : *resuelta);
+        carpetas.insert(carpetas.end(), encima.begin(), encima.end());
+    }
+    for (const std::string& c : carpetas)
+        if (auto problema = carpetasuperior(c)) return problema;
     return std::nullopt;
 }
 
@@ -80,8 +130,11 @@ std::optional<std::string> prepararfichero(const std::string& ruta) {
     // A path relative to the working folder would put the profiles wherever the program was started.
     if (!ruta.starts_with('/'))
         return a1252("su ruta no es absoluta (la variable HOME ha de ser una ruta absoluta)");
+    // Above the profile folder first: its missing folders are made only under trusted ones.
+    if (auto problema = comprobarsuperiores(carpetade(ruta))) return problema;
     if (!crearcarpetas(ruta)) return a1252("no se puede crear su carpeta");
     if (auto problema = comprobarcarpeta(carpetade(ruta))) return problema;
+    if (auto problema = comprobarsuperiores(carpetade(ruta))) return problema;
 
     struct stat st {};
     if (::lstat(ruta.c_str(), &st) != 0) {

@@ -23,8 +23,10 @@ const SistemaFicheros& sistemaficheros();
 std::string carpetade(const std::string& fichero);
 
 // Makes the file's missing folders (0700) and the file itself (0600), and checks what was already
-// there: the folder must be the user's and writable by nobody else, and is brought to 0700; the file
-// must be the user's and no symbolic link. Gives the reason when the file is not to be used.
+// there: every folder above the file's, up to the root, as named and as links lead, must be the
+// user's or root's and writable by nobody else unless it has the sticky bit; the file's folder must
+// be the user's and writable by nobody else, and is brought to 0700; the file must be the user's
+// and no symbolic link. Gives the reason when the file is not to be used.
 std::optional<std::string> prepararfichero(const std::string& ruta);
 
 // For a file known to be a profile file: no access for other users to the file, and 0600 for its

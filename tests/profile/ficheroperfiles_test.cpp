@@ -257,6 +257,60 @@ TEST(FicheroPerfiles, unacarpetaounficherodeotronoseusan) {
     }
 }
 
+// Every folder above the profile folder must be the user's or root's, and writable by no one else
+// unless it has the sticky bit; otherwise the file is not used and the message names the folder.
+TEST(FicheroPerfiles, unacarpetasuperiorquecambianotrosnoseusa) {
+    struct Caso {
+        const char* nombre;
+        mode_t modo;  // of the folder "compartida" that holds "datos/teclario"
+        bool cede;    // "compartida" is another user's
+        bool enlace;  // reached through a link of ours, from a folder of ours
+        bool nuevo;   // the profile folder is not there yet
+        bool seusa;
+    };
+    const Caso casos[] = {
+        {"ours", 0755, false, false, false, true},
+        {"writable by all, with the sticky bit", 01777, false, false, false, true},
+        {"writable by its group", 0775, false, false, false, false},
+        {"writable by all", 0777, false, false, false, false},
+        {"writable by all, through a link", 0777, false, true, false, false},
+        {"writable by all, through a link, before the profile folder is made", 0777, false, true, true,
+         false},
+        {"another user's", 0755, true, false, false, false},
+        {"another user's, with the sticky bit", 01777, true, false, false, false},
+    };
+    for (const auto& c : casos) {
+        if (c.cede && ::geteuid() != 0) continue;  // only root can hand a folder to another user
+        CarpetaTemporal carpeta;
+        const std::string compartida = carpeta.fichero("compartida");
+        ::mkdir(compartida.c_str(), 0700);
+        ::mkdir((compartida + "/datos").c_str(), 0700);
+        if (!c.nuevo) {
+            ::mkdir((compartida + "/datos/teclario").c_str(), 0700);
+            poner(compartida + "/datos/teclario/perfiles.sqlite3", ficherosano());
+        }
+        ::chmod(compartida.c_str(), c.modo);
+        if (c.cede) ceder(compartida);
+        std::string datos = compartida + "/datos";
+        if (c.enlace) {
+            ASSERT_EQ(::symlink(datos.c_str(), carpeta.fichero("enlace").c_str()), 0);
+            datos = carpeta.fichero("enlace");
+        }
+        const std::string fichero = datos + "/teclario/perfiles.sqlite3";
+        const auto antes = foto(carpeta.ruta());
+        const std::string visto = intentar(fichero);
+        if (c.seusa) {
+            EXPECT_EQ(visto, "dentro") << c.nombre;
+            continue;
+        }
+        const std::string motivo =
+            c.cede ? a1252("la carpeta \"") + compartida + a1252("\" es de otro usuario")
+                   : a1252("otros usuarios pueden escribir en la carpeta \"") + compartida + "\"";
+        EXPECT_EQ(visto, noseusa(fichero, motivo)) << c.nombre;
+        EXPECT_EQ(foto(carpeta.ruta()), antes) << c.nombre;
+    }
+}
+
 TEST(FicheroPerfiles, unacarpetayunficheropropiosquedanprivados) {
     CarpetaTemporal carpeta;
     const std::string fichero = carpeta.fichero("teclario/perfiles.sqlite3");
