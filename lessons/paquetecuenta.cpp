@@ -78,8 +78,9 @@ struct Tecla {
 // attempt would clear a quarter of a megabyte each time. Keys and pairs come in ascending order,
 // each once, as empaquetar writes them: a key listed twice would add counts that were never judged
 // together (and wrap them past 32 bits).
-bool leerpaquete(std::string_view paquete, std::vector<Tecla>& teclas,
-                 std::vector<CuentaTeclas::Confusion>& pares) {
+// Without lists, only checked.
+bool leerpaquete(std::string_view paquete, std::vector<Tecla>* teclas,
+                 std::vector<CuentaTeclas::Confusion>* pares) {
     std::array<std::uint64_t, 256> errores{}, sumapares{};
     Lector lector(paquete);
     const auto nteclas = lector.varint();
@@ -91,7 +92,7 @@ bool leerpaquete(std::string_view paquete, std::vector<Tecla>& teclas,
         const auto fallos = lector.varint();
         if (!tecla || !intentos || !fallos || *fallos > *intentos || *tecla <= anterior) return false;
         anterior = *tecla;
-        teclas.push_back({*tecla, *intentos, *fallos});
+        if (teclas) teclas->push_back({*tecla, *intentos, *fallos});
         errores[*tecla] += *fallos;
     }
     const auto npares = lector.varint();
@@ -103,7 +104,7 @@ bool leerpaquete(std::string_view paquete, std::vector<Tecla>& teclas,
         const auto veces = lector.varint();
         if (!esperada || !pulsada || !veces || *esperada * 256 + *pulsada <= anterior) return false;
         anterior = *esperada * 256 + *pulsada;
-        pares.push_back({*esperada, *pulsada, *veces});
+        if (pares) pares->push_back({*esperada, *pulsada, *veces});
         sumapares[*esperada] += *veces;
     }
     return lector.alfinal() && errores == sumapares;
@@ -112,15 +113,13 @@ bool leerpaquete(std::string_view paquete, std::vector<Tecla>& teclas,
 }  // namespace
 
 bool paqueteposible(std::string_view paquete) {
-    std::vector<Tecla> teclas;
-    std::vector<CuentaTeclas::Confusion> pares;
-    return leerpaquete(paquete, teclas, pares);
+    return leerpaquete(paquete, nullptr, nullptr);
 }
 
 bool sumarpaquete(CuentaTeclas& cuenta, std::string_view paquete) {
     std::vector<Tecla> teclas;
     std::vector<CuentaTeclas::Confusion> pares;
-    if (!leerpaquete(paquete, teclas, pares)) return false;
+    if (!leerpaquete(paquete, &teclas, &pares)) return false;
     for (const auto& t : teclas) cuenta.sumar(t.tecla, t.intentos, t.errores);
     for (const auto& p : pares) cuenta.sumarconfusion(p.esperada, p.pulsada, p.veces);
     return true;

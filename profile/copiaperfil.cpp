@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstring>
 #include <optional>
+#include <utility>
 
 #include "lessons/paquetecuenta.h"
 #include "profile/consulta.h"
@@ -215,7 +216,18 @@ CopiaPerfil leer(sqlite3* db, std::string_view usuario, std::int64_t ahora) {
 // The backup's bytes, read through one descriptor of a regular file that is not the store's own: a
 // pipe would hold the open (or the read) until someone writes into it, and a device has no end.
 // Opened without waiting, so a pipe is seen for what it is.
-std::string leerfichero(const std::string& ruta, const std::string& rutaperfiles) {
+// Bytes in memory from sqlite3_malloc64, which SQLite can take over.
+struct Bytes {
+    unsigned char* datos;
+    std::size_t largo;
+    Bytes(unsigned char* d, std::size_t l) : datos(d), largo(l) {}
+    Bytes(Bytes&& otros) noexcept : datos(std::exchange(otros.datos, nullptr)), largo(otros.largo) {}
+    Bytes(const Bytes&) = delete;
+    Bytes& operator=(const Bytes&) = delete;
+    ~Bytes() { sqlite3_free(datos); }
+};
+
+Bytes leerfichero(const std::string& ruta, const std::string& rutaperfiles) {
     const int fd = ::open(ruta.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) throw Fallo{SQLITE_CANTOPEN};
     struct Cerrar {
@@ -235,17 +247,17 @@ std::string leerfichero(const std::string& ruta, const std::string& rutaperfiles
     if (st.st_size > tamanomaximocopia)
         throw Rechazo{Lectura::ajena,
                       a1252("es demasiado grande para ser una copia de seguridad de un perfil")};
-    std::string bytes;
-    char bloque[65536];
-    for (ssize_t leido; (leido = ::read(fd, bloque, sizeof bloque)) != 0;) {
+    // Read straight into the memory SQLite takes over: a whole backup is copied once, not thrice.
+    Bytes bytes{static_cast<unsigned char*>(sqlite3_malloc64(std::uint64_t(st.st_size) + 1)), 0};
+    if (!bytes.datos) throw Fallo{SQLITE_NOMEM};
+    while (bytes.largo < std::size_t(st.st_size)) {
+        const ssize_t leido = ::read(fd, bytes.datos + bytes.largo, std::size_t(st.st_size) - bytes.largo);
+        if (leido == 0) break;  // cut short since: what is there is judged
         if (leido < 0) {
             if (errno == EINTR) continue;
             throw Fallo{SQLITE_IOERR};
         }
-        bytes.append(bloque, std::size_t(leido));
-        if (bytes.size() > std::size_t(tamanomaximocopia))
-            throw Rechazo{Lectura::ajena,
-                          a1252("es demasiado grande para ser una copia de seguridad de un perfil")};
+        bytes.largo += std::size_t(leido);
     }
     return bytes;
 }
@@ -253,7 +265,7 @@ std::string leerfichero(const std::string& ruta, const std::string& rutaperfiles
 // A read-only database in memory holding those bytes. It reads only what it holds: nothing in the
 // file's schema may compute data or run (no triggers, views, untrusted functions), and no text, blob
 // or statement may grow past a profile's needs.
-sqlite3* abrirenmemoria(const std::string& bytes) {
+sqlite3* abrirenmemoria(Bytes bytes) {
     sqlite3* db = nullptr;
     if (sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
         sqlite3_close(db);
@@ -271,19 +283,15 @@ sqlite3* abrirenmemoria(const std::string& bytes) {
     sqlite3_limit(db, SQLITE_LIMIT_FUNCTION_ARG, 8);
     sqlite3_limit(db, SQLITE_LIMIT_ATTACHED, 0);
     sqlite3_limit(db, SQLITE_LIMIT_TRIGGER_DEPTH, 0);
-    auto* copia = static_cast<unsigned char*>(sqlite3_malloc64(bytes.size() ? bytes.size() : 1));
-    if (!copia) {
-        sqlite3_close(db);
-        throw Fallo{SQLITE_NOMEM};
-    }
-    std::memcpy(copia, bytes.data(), bytes.size());
     // A file in write-ahead-log mode (a copy of a live store) is read as one with a rollback
     // journal: SQLite cannot keep a log beside a database in memory, and a log is not read anyway.
-    if (bytes.size() >= 100 && std::memcmp(copia, "SQLite format 3", 16) == 0 && copia[18] == 2 &&
-        copia[19] == 2)
-        copia[18] = copia[19] = 1;
-    const auto largo = sqlite3_int64(bytes.size());
-    if (sqlite3_deserialize(db, "main", copia, largo, largo,
+    unsigned char* datos = bytes.datos;
+    if (bytes.largo >= 100 && std::memcmp(datos, "SQLite format 3", 16) == 0 && datos[18] == 2 &&
+        datos[19] == 2)
+        datos[18] = datos[19] = 1;
+    const auto largo = sqlite3_int64(bytes.largo);
+    bytes.datos = nullptr;  // SQLite frees it, even when it fails
+    if (sqlite3_deserialize(db, "main", datos, largo, largo,
                             SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_READONLY) != SQLITE_OK) {
         sqlite3_close(db);
         throw Fallo{SQLITE_NOMEM};
