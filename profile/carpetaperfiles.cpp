@@ -89,11 +89,11 @@ std::optional<std::string> comprobarsuperiores(const std::string& carpeta) {
 
 // SQLite gives the -wal and -shm files the mode of the file when it makes them. Left 0400 by a
 // session on a read-only file, they would keep the file read-only once it is writable again.
-void privatizarcompanero(const std::string& ruta) {
+void privatizarcompanero(int carpeta, const std::string& nombre) {
     struct stat st {};
-    if (::lstat(ruta.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid() &&
-        (st.st_mode & 07777) != 0600)
-        ::chmod(ruta.c_str(), 0600);
+    if (::fstatat(carpeta, nombre.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode) &&
+        st.st_uid == ::geteuid() && (st.st_mode & 07777) != 0600)
+        ::fchmodat(carpeta, nombre.c_str(), 0600, 0);
 }
 
 }  // namespace
@@ -150,21 +150,47 @@ std::optional<std::string> prepararfichero(const std::string& ruta) {
     return std::nullopt;
 }
 
-void privatizarfichero(const std::string& ruta) {
+CarpetaAbierta::~CarpetaAbierta() {
+    if (fd_ >= 0) ::close(fd_);
+}
+
+std::optional<std::string> CarpetaAbierta::abrir(const std::string& fichero) {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = ::open(carpetade(fichero).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     struct stat st {};
-    if (::lstat(ruta.c_str(), &st) == 0 && S_ISREG(st.st_mode) && (st.st_mode & 0177))
-        ::chmod(ruta.c_str(), st.st_mode & 0600);
-    privatizarcompanero(ruta + "-wal");
-    privatizarcompanero(ruta + "-shm");
+    if (fd_ < 0 || ::fstat(fd_, &st) != 0) return a1252("no se puede crear su carpeta");
+    if (st.st_uid != ::geteuid()) return a1252("su carpeta es de otro usuario");
+    if (st.st_mode & (S_IWGRP | S_IWOTH)) return a1252("otros usuarios pueden escribir en su carpeta");
+    return std::nullopt;
+}
+
+std::optional<std::string> CarpetaAbierta::rutasqlite(const std::string& nombre) const {
+    const std::string propia = "/proc/self/fd/" + std::to_string(fd_);
+    struct stat porlaruta {
+    }, porelfd{};
+    if (::stat(propia.c_str(), &porlaruta) != 0 || ::fstat(fd_, &porelfd) != 0 ||
+        porlaruta.st_dev != porelfd.st_dev || porlaruta.st_ino != porelfd.st_ino)
+        return std::nullopt;
+    return propia + "/" + nombre;
+}
+
+void privatizarfichero(const CarpetaAbierta& carpeta, const std::string& nombre) {
+    struct stat st {};
+    if (::fstatat(carpeta.fd(), nombre.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode) &&
+        (st.st_mode & 0177))
+        ::fchmodat(carpeta.fd(), nombre.c_str(), st.st_mode & 0600, 0);
+    privatizarcompanero(carpeta.fd(), nombre + "-wal");
+    privatizarcompanero(carpeta.fd(), nombre + "-shm");
 }
 
 CerrojoCarpeta::~CerrojoCarpeta() {
     if (fd_ >= 0) ::close(fd_);
 }
 
-std::optional<std::string> CerrojoCarpeta::tomar(const std::string& carpeta, const SistemaFicheros& sistema,
-                                                 int espera_ms) {
-    fd_ = ::open(carpeta.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+std::optional<std::string> CerrojoCarpeta::tomar(const CarpetaAbierta& carpeta,
+                                                 const SistemaFicheros& sistema, int espera_ms) {
+    // A lock of its own on the same folder: the store's descriptor stays open, and with it any lock.
+    fd_ = ::openat(carpeta.fd(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     for (int ms = 0; fd_ >= 0; ms += 10) {
         const int error = sistema.bloquear(fd_);
         if (error == 0) return std::nullopt;

@@ -29,9 +29,30 @@ std::string carpetade(const std::string& fichero);
 // and no symbolic link. Gives the reason when the file is not to be used.
 std::optional<std::string> prepararfichero(const std::string& ruta);
 
-// For a file known to be a profile file: no access for other users to the file, and 0600 for its
+// The profile folder, opened once its checks are passed: the store reaches the file and its
+// companions relative to it, so a folder put in its place afterwards is never used.
+class CarpetaAbierta {
+  public:
+    CarpetaAbierta() = default;
+    ~CarpetaAbierta();
+    CarpetaAbierta(const CarpetaAbierta&) = delete;
+    CarpetaAbierta& operator=(const CarpetaAbierta&) = delete;
+
+    // Opens the folder of `fichero` (closing the one open before) and checks what it opened as
+    // prepararfichero checked the path; gives the reason when it is not to be used.
+    std::optional<std::string> abrir(const std::string& fichero);
+    int fd() const { return fd_; }
+    // The path by which SQLite reaches `nombre` in the folder held open (through /proc/self/fd,
+    // with vfsliteral), or nothing where the system offers no such path.
+    std::optional<std::string> rutasqlite(const std::string& nombre) const;
+
+  private:
+    int fd_ = -1;
+};
+
+// For a profile file in the open folder: no access for other users to the file, and 0600 for its
 // -wal and -shm, so that none of them keeps a mode that an earlier session left behind.
-void privatizarfichero(const std::string& ruta);
+void privatizarfichero(const CarpetaAbierta& carpeta, const std::string& nombre);
 
 // Held while a connection is opened and set up. Copies open the file one at a time, under a lock on
 // its folder (not on the file: closing a second descriptor of it would drop SQLite's own locks).
@@ -44,7 +65,7 @@ class CerrojoCarpeta {
 
     // Waits while another copy holds the lock; after `espera_ms` it goes ahead without it, since
     // SQLite's own locks still keep the file whole. Any other failure gives its reason at once.
-    std::optional<std::string> tomar(const std::string& carpeta, const SistemaFicheros& sistema,
+    std::optional<std::string> tomar(const CarpetaAbierta& carpeta, const SistemaFicheros& sistema,
                                      int espera_ms);
 
   private:

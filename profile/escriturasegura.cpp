@@ -11,8 +11,8 @@
 #include <cstdlib>
 #include <random>
 
-#include "texto/texto1252.h"
 #include "profile/carpetaperfiles.h"
+#include "texto/texto1252.h"
 
 namespace {
 

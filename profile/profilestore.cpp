@@ -15,14 +15,10 @@
 #include "profile/escriturasegura.h"
 #include "profile/esquema.h"
 #include "profile/filasperfil.h"
+#include "profile/vfsliteral.h"
 #include "texto/texto1252.h"
 
 namespace {
-
-bool existe(const std::string& ruta) {
-    struct stat st {};
-    return ::lstat(ruta.c_str(), &st) == 0;
-}
 
 // Long enough for the other copy of the program to finish a sign-in (one key derivation) and a
 // few writes; a copy that still cannot get the lock after this reports the file as busy.
@@ -143,7 +139,7 @@ sqlite3_stmt* ProfileStore::preparada(const char* sql) {
 }
 
 ProfileStore::ProfileStore(std::string ruta, const SistemaFicheros& sistema)
-    : ruta_(std::move(ruta)), sistema_(sistema) {}
+    : ruta_(std::move(ruta)), nombre_(ruta_.substr(ruta_.rfind('/') + 1)), sistema_(sistema) {}
 
 ProfileStore::~ProfileStore() {
     desconectar();
@@ -197,6 +193,8 @@ void ProfileStore::conectar() {
 
 void ProfileStore::abrirycomprobar() {
     if (const auto problema = prepararfichero(ruta_)) throw ErrorAlmacen(mensajefichero(ruta_, *problema));
+    if (const auto problema = carpeta_.abrir(ruta_)) throw ErrorAlmacen(mensajefichero(ruta_, *problema));
+    rutasqlite_ = carpeta_.rutasqlite(nombre_);
     quitarrestos(ruta_);
     const std::string carpeta = carpetade(ruta_);
     // WAL shares its index through memory, which copies on two machines cannot share, so on a
@@ -206,15 +204,15 @@ void ProfileStore::abrirycomprobar() {
     const bool enred = sistema_.enred(carpeta);
     CerrojoCarpeta cerrojo;
     if (!enred)
-        if (const auto problema = cerrojo.tomar(carpeta, sistema_, esperamaxima_ms))
+        if (const auto problema = cerrojo.tomar(carpeta_, sistema_, esperamaxima_ms))
             throw ErrorAlmacen(mensajefichero(ruta_, *problema));
     // SQLite would open a file the user cannot write read-only, and leave its -wal and -shm behind
     // as read-only as the file; so such a file is refused before SQLite sees it.
-    if (::faccessat(AT_FDCWD, ruta_.c_str(), R_OK | W_OK, AT_EACCESS) != 0)
-        fallar(::faccessat(AT_FDCWD, ruta_.c_str(), R_OK, AT_EACCESS) == 0 ? SQLITE_READONLY
-                                                                           : SQLITE_CANTOPEN);
+    if (::faccessat(carpeta_.fd(), nombre_.c_str(), R_OK | W_OK, AT_EACCESS) != 0)
+        fallar(::faccessat(carpeta_.fd(), nombre_.c_str(), R_OK, AT_EACCESS) == 0 ? SQLITE_READONLY
+                                                                                  : SQLITE_CANTOPEN);
     comprobar();
-    privatizarfichero(ruta_);
+    privatizarfichero(carpeta_, nombre_);
     abrir(SQLITE_OPEN_READWRITE);
     ejecutar(enred ? "PRAGMA journal_mode=DELETE" : "PRAGMA journal_mode=WAL");
     ejecutar("PRAGMA synchronous=FULL");
@@ -227,7 +225,9 @@ void ProfileStore::abrirycomprobar() {
 
 void ProfileStore::abrir(int modo) {
     // Without SQLITE_OPEN_CREATE: the file exists now, and a vanished one must not be remade 0644.
-    const int rc = sqlite3_open_v2(ruta_.c_str(), &db_, modo, nullptr);
+    // Through the folder held open, where the system allows it.
+    const int rc = rutasqlite_ ? sqlite3_open_v2(rutasqlite_->c_str(), &db_, modo, vfsliteral())
+                               : sqlite3_open_v2(ruta_.c_str(), &db_, modo, nullptr);
     if (rc != SQLITE_OK) fallar(rc);
     sqlite3_extended_result_codes(db_, 1);
     sqlite3_busy_timeout(db_, esperamaxima_ms);
@@ -240,9 +240,13 @@ void ProfileStore::abrir(int modo) {
 // opening it meanwhile. Only a rollback journal, which a copy that died in the middle of a write
 // leaves on a network file system, needs a connection that can write: it puts the journal back.
 void ProfileStore::comprobar() {
-    const bool habiawal = existe(ruta_ + "-wal"), habiashm = existe(ruta_ + "-shm");
+    const auto existe = [this](const char* sufijo) {
+        struct stat st {};
+        return ::fstatat(carpeta_.fd(), (nombre_ + sufijo).c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0;
+    };
+    const bool habiawal = existe("-wal"), habiashm = existe("-shm");
     try {
-        abrir(existe(ruta_ + "-journal") ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READONLY);
+        abrir(existe("-journal") ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READONLY);
         {
             Sentencia comprobacion(*this, "PRAGMA quick_check");
             if (!comprobacion.fila() || comprobacion.columnatexto(0) != "ok") fallar(SQLITE_CORRUPT);
@@ -252,8 +256,8 @@ void ProfileStore::comprobar() {
         desconectar();
     } catch (...) {
         desconectar();
-        if (!habiawal) ::unlink((ruta_ + "-wal").c_str());
-        if (!habiashm) ::unlink((ruta_ + "-shm").c_str());
+        if (!habiawal) ::unlinkat(carpeta_.fd(), (nombre_ + "-wal").c_str(), 0);
+        if (!habiashm) ::unlinkat(carpeta_.fd(), (nombre_ + "-shm").c_str(), 0);
         throw;
     }
 }

@@ -141,7 +141,10 @@ class ProfileStore {
     std::int64_t claveabierta();
 
     std::string ruta_;
+    std::string nombre_;  // the file's name in its folder
     const SistemaFicheros& sistema_;
+    CarpetaAbierta carpeta_;
+    std::optional<std::string> rutasqlite_;  // how SQLite reaches the file through carpeta_
     sqlite3* db_ = nullptr;
     std::optional<std::int64_t> abierta_;
     // The connection's prepared statements by their text; dropped with it, which counts a generation.

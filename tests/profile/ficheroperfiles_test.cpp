@@ -311,6 +311,42 @@ TEST(FicheroPerfiles, unacarpetasuperiorquecambianotrosnoseusa) {
     }
 }
 
+// Swaps the profile folder for another, with a profile file of its own, once the store has opened
+// and checked it and before SQLite opens the file: as someone who could would, between the two.
+class Cambiazo : public SistemaFicheros {
+  public:
+    bool enred(const std::string& carpeta) const override {
+        if (!hecho_) {
+            hecho_ = true;
+            EXPECT_EQ(::rename(carpeta.c_str(), (carpeta + "-original").c_str()), 0);
+            ::mkdir(carpeta.c_str(), 0700);
+            puestos = ficherosano();
+            poner(carpeta + "/perfiles.sqlite3", puestos);
+        }
+        return false;
+    }
+
+    mutable std::string puestos;  // the other file's bytes
+
+  private:
+    mutable bool hecho_ = false;
+};
+
+TEST(FicheroPerfiles, unacarpetacambiadatrasabrirlanoseusa) {
+    CarpetaTemporal carpeta;
+    const std::string fichero = carpeta.fichero("teclario/perfiles.sqlite3");
+    const Cambiazo cambiazo;
+    {
+        ProfileStore almacen(fichero, cambiazo);
+        SessionState estado;
+        ASSERT_EQ(Perfil(almacen, estado).crearperfil("luis", "secreta").estado, Alta::creado);
+    }
+    const std::string original = carpeta.fichero("teclario-original/perfiles.sqlite3");
+    EXPECT_EQ(consultar(original, "SELECT count(*) FROM claves WHERE plegado = CAST('luis' AS BLOB)"), "1");
+    EXPECT_TRUE(contenido(fichero) == cambiazo.puestos);
+    EXPECT_FALSE(existe(fichero + "-wal"));
+}
+
 TEST(FicheroPerfiles, unacarpetayunficheropropiosquedanprivados) {
     CarpetaTemporal carpeta;
     const std::string fichero = carpeta.fichero("teclario/perfiles.sqlite3");
