@@ -87,6 +87,7 @@ void TForm8::crearcontenido() {
 
     Label1 = new QLabel(this);
     Label1->setGeometry(48, 210, 272, 26);
+    Label1->setContentsMargins(0, 0, 0, 2);  // the stand-in face's line is taller: its descenders stay in
     Label1->setText(QStringLiteral(" %1 ").arg(QString::fromUtf8(TECLARIO_WEB_AUTOR)));
     QFont enlace(QStringLiteral("Arial"));
     enlace.setPixelSize(23);

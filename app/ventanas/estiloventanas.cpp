@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
 
 void ponerfuenteventana(QWidget& ventana) {
     QFont fuente(QStringLiteral("MS Sans Serif"));
@@ -20,16 +21,48 @@ QFont fuentenumero(const QFont& base) {
     return grande;
 }
 
-void encajarfuente(QWidget& control, const QStringList& lineas, int ancho) {
-    QFont fuente = control.font();
-    const auto anchura = [&] {
-        int mayor = 0;
-        for (const QString& linea : lineas)
-            mayor = std::max(mayor, QFontMetrics(fuente).horizontalAdvance(linea));
-        return mayor;
-    };
-    while (anchura() > ancho && fuente.pointSizeF() > 5) fuente.setPointSizeF(fuente.pointSizeF() - 0.5);
-    control.setFont(fuente);
+namespace {
+
+// Measured in fractions of a pixel, as the text is laid out. Several lines are reckoned as a
+// desktop that hints the face draws them, each line's ascent and descent rounded up to whole
+// pixels: five lines of 13.97 pixels may take 75.
+bool caben(const QFont& fuente, const std::vector<Cabida>& textos) {
+    const QFontMetricsF medidas(fuente);
+    const qreal lineaentera = std::ceil(medidas.ascent()) + std::ceil(medidas.descent());
+    return std::all_of(textos.begin(), textos.end(), [&](const Cabida& t) {
+        const int ancho = t.envuelve ? t.caja.width() : 100000;
+        const int banderas = Qt::TextShowMnemonic | (t.envuelve ? Qt::TextWordWrap : 0);
+        const QSizeF ocupa = medidas.boundingRect(QRectF(0, 0, ancho, 100000), banderas, t.texto).size();
+        const int lineas = qRound(ocupa.height() / medidas.lineSpacing());
+        const qreal alto = lineas > 1 ? lineas * lineaentera : ocupa.height();
+        return ocupa.width() <= t.caja.width() && alto <= t.caja.height();
+    });
+}
+
+// Half a point smaller, or a pixel for a font sized in pixels; false at the smallest.
+bool achicar(QFont& fuente) {
+    if (fuente.pixelSize() > 0) {
+        if (fuente.pixelSize() <= 8) return false;
+        fuente.setPixelSize(fuente.pixelSize() - 1);
+        return true;
+    }
+    if (fuente.pointSizeF() <= 6) return false;
+    fuente.setPointSizeF(fuente.pointSizeF() - 0.5);
+    return true;
+}
+
+}  // namespace
+
+QFont fuentequecabe(QFont fuente, const std::vector<Cabida>& textos) {
+    if (caben(fuente, textos)) return fuente;
+    fuente.setStretch(QFont::Condensed);
+    while (!caben(fuente, textos) && achicar(fuente)) {
+    }
+    return fuente;
+}
+
+void encajarfuente(QWidget& control, const std::vector<Cabida>& textos) {
+    control.setFont(fuentequecabe(control.font(), textos));
 }
 
 QLabel* rotulo(QWidget& padre, const char* nombre, int left, int top, const char* texto) {
@@ -37,6 +70,12 @@ QLabel* rotulo(QWidget& padre, const char* nombre, int left, int top, const char
     label->setObjectName(QString::fromLatin1(nombre));
     label->move(left, top);
     label->adjustSize();
+    return label;
+}
+
+QLabel* rotulo(QWidget& padre, const char* nombre, const QRect& sitio, const char* texto) {
+    QLabel* label = rotulo(padre, nombre, sitio.left(), sitio.top(), texto);
+    label->setGeometry(sitio);
     return label;
 }
 

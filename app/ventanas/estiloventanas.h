@@ -1,9 +1,10 @@
 #pragma once
 
+#include <QFont>
 #include <QRectF>
+#include <QSize>
 #include <QStringList>
-
-class QFont;
+#include <vector>
 
 class QLabel;
 class QWidget;
@@ -16,12 +17,27 @@ void ponerfuenteventana(QWidget& ventana);
 // The bold 19-pixel font of the lesson number under the picture's vertical word.
 QFont fuentenumero(const QFont& base);
 
-// Where the stand-in font draws the widest of these lines wider than `ancho`, the widget's font is
-// made smaller, half a point at a time, until it fits.
-void encajarfuente(QWidget& control, const QStringList& lineas, int ancho);
+// A text and the room it has; its lines, separated by '\n' or wrapped at the room's width when
+// `envuelve`, stack up.
+struct Cabida {
+    QString texto;
+    QSize caja;
+    bool envuelve = false;
+};
 
-// A transparent label at its place with its first caption.
+// The font in which every text fits its room, as drawn: the advance across, the lines' height down.
+// `base` if they all fit; otherwise its condensed face, then that face half a point (or a pixel)
+// smaller at a time, down to 6 points, until they do. The stand-in for "MS Sans Serif" is wider
+// than the face the windows' places were measured for.
+QFont fuentequecabe(QFont base, const std::vector<Cabida>& textos);
+
+// The control takes the font in which these texts fit.
+void encajarfuente(QWidget& control, const std::vector<Cabida>& textos);
+
+// A transparent label at its place with its first caption, as wide as that caption.
 QLabel* rotulo(QWidget& padre, const char* nombre, int left, int top, const char* texto);
+// One that keeps the room it is given, whatever text it shows later.
+QLabel* rotulo(QWidget& padre, const char* nombre, const QRect& sitio, const char* texto);
 
 // A window's background picture from the resources, on white, at its place in the client area.
 void pintarfondo(QWidget& ventana, const char* recurso, const QRectF& marco);

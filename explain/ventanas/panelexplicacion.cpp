@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "app/ventanas/dibujoqt.h"
+#include "app/ventanas/estiloventanas.h"
 #include "app/ventanas/textoqt.h"
 #include "explain/explicacion.h"
 
@@ -69,13 +70,14 @@ PanelExplicacionQt::PanelExplicacionQt(QWidget* ventana, QWidget* memo)
     controles_[indice(ControlExplicacion::Button5)] = boton("<--", {488, 176, 25, 25});
 
     lexplicacion->setGeometry(144, 96, 209, 145);
+    lexplicacion->setContentsMargins(0, 2, 0, 0);  // room for the accent of a capital on the first line
     lexplicacion->setWordWrap(true);
     lexplicacion->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lexplicacion->setAutoFillBackground(true);
     lexplicacion->setPalette(palette());
-    QFont fuente(QStringLiteral("MS Sans Serif"));
-    fuente.setPixelSize(12);
-    lexplicacion->setFont(fuente);
+    fuentepagina_ = QFont(QStringLiteral("MS Sans Serif"));
+    fuentepagina_.setPixelSize(12);
+    lexplicacion->setFont(fuentepagina_);
     lexplicacion->hide();
 
     controles_[indice(ControlExplicacion::Memo1)] = memo_;
@@ -110,8 +112,11 @@ void PanelExplicacionQt::mover(ControlExplicacion c, Punto posicion) {
     control(c)->move(posicion.left, posicion.top);
 }
 
+// The design's 12 pixels, smaller on a page the stand-in face would cut short.
 void PanelExplicacionQt::ponertexto(const std::string& texto) {
     lexplicacion->setText(aqt(texto));
+    lexplicacion->setFont(
+        fuentequecabe(fuentepagina_, {{lexplicacion->text(), lexplicacion->contentsRect().size(), true}}));
 }
 
 void PanelExplicacionQt::darfoco(ControlExplicacion c) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QFrame>
 #include <array>
 
@@ -32,4 +33,5 @@ class PanelExplicacionQt : public QFrame, public PanelExplicacion {
     QWidget* memo_;
     QWidget* pjuego_ = nullptr;
     std::array<QWidget*, 13> controles_{};
+    QFont fuentepagina_;  // the page text's design font
 };

@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "app/ventanas/dibujoqt.h"
+#include "app/ventanas/estiloventanas.h"
 #include "app/ventanas/teclassesion.h"
 #include "app/ventanas/textoqt.h"
 #include "explain/ventanas/panelexplicacion.h"
@@ -32,23 +33,6 @@ QFont fuente(int pixeles, bool negrita = false) {
     QFont f(QStringLiteral("MS Sans Serif"));
     f.setPixelSize(pixeles);
     f.setBold(negrita);
-    return f;
-}
-
-// Bold 12 pixels, or the largest size below that fits: this system's stand-in faces are wider
-// than the original, so a condensed face is asked for first.
-QFont fuenteinstrucciones(const QStringList& lineas, QSize caja) {
-    QFont f = fuente(12, true);
-    f.setStretch(QFont::Condensed);
-    for (; f.pixelSize() > 8; f.setPixelSize(f.pixelSize() - 1)) {
-        const QFontMetrics medida(f);
-        const auto cabe = [&](const QString& linea) {
-            return medida.horizontalAdvance(linea) <= caja.width();
-        };
-        if (medida.lineSpacing() * lineas.size() <= caja.height() &&
-            std::all_of(lineas.begin(), lineas.end(), cabe))
-            break;
-    }
     return f;
 }
 
@@ -106,7 +90,12 @@ void PanelJuegoQt::crearcampo() {
     Memo2->setGeometry(40, 80, 265, 73);
     Memo2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Memo2->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    Memo2->setFont(fuenteinstrucciones(Memo2->text().split(QLatin1Char('\n')), Memo2->contentsRect().size()));
+    // Bold 12 pixels, or what of it fits: this system's stand-in faces are wider than the original.
+    // The label keeps its text half an x from its frame.
+    const int sangria = Memo2->fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2;
+    Memo2->setIndent(sangria);
+    Memo2->setFont(fuentequecabe(fuente(12, true),
+                                 {{Memo2->text(), Memo2->contentsRect().size() - QSize(sangria, sangria)}}));
     Memo2->setAutoFillBackground(true);
     QPalette blanco = Memo2->palette();
     blanco.setColor(QPalette::Window, Qt::white);

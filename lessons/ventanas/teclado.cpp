@@ -15,10 +15,17 @@
 namespace {
 
 // A key caption: a label whose text is laid out once, not at every paint. The guide marks move
-// over the captions at every keystroke, and a plain label shapes its text again each time.
+// over the captions at every keystroke, and a plain label shapes its text again each time. The
+// label reaches past its text for the hook of J, the tail of _ and the tilde of Ñ, which the
+// stand-in face draws outside its line; `colocar` puts the text itself at the caption's place.
 class RotuloTecla : public QLabel {
   public:
-    RotuloTecla(const QString& texto, QWidget* padre) : QLabel(texto, padre) {}
+    RotuloTecla(const QString& texto, QWidget* padre) : QLabel(texto, padre) {
+        setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        setContentsMargins(margen, margen, 0, margen);
+    }
+
+    void colocar(Punto posicion) { move(posicion.left - margen, posicion.top - margen); }
 
   protected:
     void paintEvent(QPaintEvent*) override {
@@ -30,11 +37,11 @@ class RotuloTecla : public QLabel {
         QPainter pintor(this);
         pintor.setFont(font());
         pintor.setPen(palette().color(foregroundRole()));
-        const int arriba = (height() - fontMetrics().height()) / 2;
-        pintor.drawStaticText(0, arriba, dispuesto_);
+        pintor.drawStaticText(contentsRect().topLeft(), dispuesto_);
     }
 
   private:
+    static constexpr int margen = 3;
     QStaticText dispuesto_;
 };
 
@@ -57,7 +64,7 @@ TForm3::TForm3() : QWidget(nullptr, Qt::Tool) {
         label->setObjectName(QStringLiteral("Label%1").arg(rotulo.etiqueta));
         label->setFont(fuente);
         label->setAttribute(Qt::WA_TranslucentBackground);
-        label->move(rotulo.posicion.left, rotulo.posicion.top);
+        label->colocar(rotulo.posicion);
         label->adjustSize();
         etiquetas_[static_cast<std::size_t>(rotulo.etiqueta)] = label;
     }

@@ -66,9 +66,9 @@ TForm6::TForm6() : QWidget(nullptr, Qt::Tool) {
     Memo1->setPlainText(
         QStringLiteral("Si es la primera vez que \nentras pon un nombre de \nusuario y una clave\n"
                        "cualquiera y pulsa el botón \nnuevo usuario."));
-    // The stand-in font is wider than the one these places were measured for.
-    encajarfuente(*Memo1, Memo1->toPlainText().split(QLatin1Char('\n')), Memo1->width());
-    encajarfuente(*Label2, {Label2->text()}, Edit2->x() - Label2->x() - 2);
+    // A plain-text memo lays its lines out a few pixels wider than their advance (the caret's room).
+    encajarfuente(*Memo1, {{Memo1->toPlainText(), Memo1->size() - QSize(4, 0)}});
+    encajarfuente(*Label2, {{Label2->text(), QSize(Edit2->x() - Label2->x() - 2, Edit2->height())}});
     Label2->adjustSize();
 
     Button1 = boton(176, 120, 97, "&Aceptar", "siguiente",
@@ -92,6 +92,7 @@ TForm6::TForm6() : QWidget(nullptr, Qt::Tool) {
     Shape1->setPalette(negro);
     Label3 = new Enlace(QString::fromUtf8(TECLARIO_WEB_AUTOR), this);
     Label3->setGeometry(96, 210, 272, 26);
+    Label3->setContentsMargins(0, 0, 0, 2);  // the stand-in face's line is taller: its descenders stay in
     QFont arial(QStringLiteral("Arial"));
     arial.setPixelSize(23);
     Label3->setFont(arial);

@@ -11,54 +11,69 @@
 
 namespace {
 
-struct RotuloFijo {
+// One line of a block: its caption, trailing spaces included, and its figure to the right.
+struct Linea {
     const char* nombre;
-    int left, top;
+    int top;
     const char* texto;
-};
-
-// Captions as the window shows them, trailing spaces included.
-const RotuloFijo rotulosfijos[] = {
-    {"Label5", 72, 80, "Aciertos :"},
-    {"Label2", 72, 96, "Errores : "},
-    {"Label3", 72, 112, "Pulsaciones/Segundo :"},
-    {"Label4", 72, 128, "Puntuación :"},
-    {"Label1", 72, 184, "Aciertos : "},
-    {"Label6", 72, 200, "Errores :"},
-    {"Label7", 72, 216, "Pulsaciones/Segundo :"},
-    {"Label8", 72, 232, "Puntuación :"},
-};
-
-struct Valor {
     Figura figura;
-    const char* nombre;
-    int left, top;
+    const char* nombrefigura;
+    int leftfigura;
+    const char* masancha;  // the widest text the figure can take
 };
 
-const Valor valores[] = {
-    {Figura::egaciertos, "egaciertos", 123, 80},        {Figura::egerrores, "egerrores", 123, 96},
-    {Figura::egpulsaciones, "egpulsaciones", 192, 112}, {Figura::egpuntuacion, "egpuntuacion", 139, 129},
-    {Figura::eaaciertos, "eaaciertos", 128, 184},       {Figura::eaerrores, "eaerrores", 120, 200},
-    {Figura::eapulsaciones, "eapulsaciones", 192, 216}, {Figura::eapuntuacion, "eapuntuacion", 136, 232},
+constexpr int leftrotulos = 72;
+constexpr int bordefiguras = 232;  // the right edge of the framed boxes, inside their line
+constexpr int alto = 16;           // from one line to the next
+constexpr int separacion = 3;      // between a caption and its figure
+
+// The learner's totals can take every digit of a 32-bit count; an exercise holds at most 10,500
+// characters; a figure cut to four characters holds four.
+const Linea lineas[] = {
+    {"Label5", 80, "Aciertos :", Figura::egaciertos, "egaciertos", 123, "2147483647"},
+    {"Label2", 96, "Errores : ", Figura::egerrores, "egerrores", 123, "2147483647"},
+    {"Label3", 112, "Pulsaciones/Segundo :", Figura::egpulsaciones, "egpulsaciones", 192, "9,99"},
+    {"Label4", 128, "Puntuación :", Figura::egpuntuacion, "egpuntuacion", 139, "4,99"},
+    {"Label1", 184, "Aciertos : ", Figura::eaaciertos, "eaaciertos", 128, "99999"},
+    {"Label6", 200, "Errores :", Figura::eaerrores, "eaerrores", 120, "99999"},
+    {"Label7", 216, "Pulsaciones/Segundo :", Figura::eapulsaciones, "eapulsaciones", 192, "9999"},
+    {"Label8", 232, "Puntuación :", Figura::eapuntuacion, "eapuntuacion", 136, "4,99"},
 };
+
+// Every caption ends short of its figure, and every figure short of the box's edge.
+std::vector<Cabida> cabidasrotulos() {
+    std::vector<Cabida> textos;
+    for (const Linea& l : lineas)
+        textos.push_back({QString::fromUtf8(l.texto), QSize(l.leftfigura - leftrotulos - separacion, alto)});
+    return textos;
+}
+
+std::vector<Cabida> cabidasfiguras() {
+    std::vector<Cabida> textos;
+    for (const Linea& l : lineas)
+        textos.push_back({QString::fromLatin1(l.masancha), QSize(bordefiguras - l.leftfigura, alto)});
+    return textos;
+}
 
 }  // namespace
-
-namespace {
-constexpr int bordefiguras = 232;  // the right edge of the framed boxes, inside their line
-}
 
 TForm5::TForm5() : QWidget(nullptr, Qt::Tool) {
     setWindowTitle(QStringLiteral("Estadísticas"));
     ponerfuenteventana(*this);
-    for (const RotuloFijo& r : rotulosfijos) rotulo(*this, r.nombre, r.left, r.top, r.texto);
-    for (const Valor& v : valores) {
+    // The figures keep the window's face, which shows their colour best; the captions give way.
+    encajarfuente(*this, cabidasfiguras());
+    const QFont letrarotulos = fuentequecabe(font(), cabidasrotulos());
+    for (const Linea& l : lineas) {
+        QLabel* titulo = rotulo(*this, l.nombre, leftrotulos, l.top, l.texto);
+        titulo->setFont(letrarotulos);
+        titulo->adjustSize();
         auto* label = new QLabel(this);
-        label->setObjectName(QString::fromLatin1(v.nombre));
+        label->setObjectName(QString::fromLatin1(l.nombrefigura));
         // Wide enough for any figure up to the box's edge, so a new figure repaints only its label
-        // and never resizes it.
-        label->setGeometry(v.left, v.top, bordefiguras - v.left, label->fontMetrics().height());
-        valores_[static_cast<std::size_t>(v.figura)] = label;
+        // and never resizes it. The learner's score stands a pixel lower than its caption.
+        const int top = l.figura == Figura::egpuntuacion ? l.top + 1 : l.top;
+        label->setGeometry(l.leftfigura, top, bordefiguras - l.leftfigura, label->fontMetrics().height());
+        valores_[static_cast<std::size_t>(l.figura)] = label;
     }
     Timer1.setInterval(1000);
 }

@@ -16,17 +16,23 @@ namespace {
 struct Sitio {
     EtiquetaLeccion etiqueta;
     const char* nombre;
-    int left, top;
+    QRect sitio;        // a figure line may reach the framed box's line
     const char* texto;  // the design caption, until the window is first filled
 };
 
 const Sitio sitios[] = {
-    {EtiquetaLeccion::Label1, "Label1", 80, 88, "Aciertos : "},
-    {EtiquetaLeccion::Label2, "Label2", 80, 104, "Errores : "},
-    {EtiquetaLeccion::Label3, "Label3", 80, 120, "Pulsaciones/Segundo : "},
-    {EtiquetaLeccion::Label4, "Label4", 80, 136, "Puntuación : "},
-    {EtiquetaLeccion::Label5, "Label5", 20, 240, ""},
+    {EtiquetaLeccion::Label1, "Label1", {80, 88, 170, 16}, "Aciertos : "},
+    {EtiquetaLeccion::Label2, "Label2", {80, 104, 170, 16}, "Errores : "},
+    {EtiquetaLeccion::Label3, "Label3", {80, 120, 170, 16}, "Pulsaciones/Segundo : "},
+    {EtiquetaLeccion::Label4, "Label4", {80, 136, 170, 16}, "Puntuación : "},
+    {EtiquetaLeccion::Label5, "Label5", {20, 240, 36, 24}, ""},
 };
+
+// The longest line each figure label can show: the learner's totals take every digit of a 32-bit
+// count, a lesson never finished says so, and the figures with decimals are cut to four characters.
+const char* const maslargas[] = {"Aciertos : 2147483647", "Errores : 2147483647",
+                                 "Pulsaciones/Segundo : sin datos", "Puntuación : sin datos",
+                                 "Pulsaciones/Segundo : 9,99"};
 
 QToolButton* boton(QWidget* padre, const char* texto, int top) {
     auto* b = new QToolButton(padre);
@@ -48,10 +54,12 @@ TForm10::TForm10() : QWidget(nullptr, Qt::Tool) {
     setWindowTitle(QStringLiteral("Estadísticas de la lección"));
     setFixedSize(ancho, alto);
     ponerfuenteventana(*this);
+    std::vector<Cabida> lineas;
+    for (const char* linea : maslargas) lineas.push_back({QString::fromUtf8(linea), sitios[0].sitio.size()});
+    encajarfuente(*this, lineas);
     for (const Sitio& s : sitios)
-        etiquetas_[static_cast<std::size_t>(s.etiqueta)] = rotulo(*this, s.nombre, s.left, s.top, s.texto);
+        etiquetas_[static_cast<std::size_t>(s.etiqueta)] = rotulo(*this, s.nombre, s.sitio, s.texto);
     etiqueta(EtiquetaLeccion::Label5)->setFont(fuentenumero(font()));
-    etiqueta(EtiquetaLeccion::Label5)->adjustSize();
 
     SpeedButton1 = boton(this, "Siguiente lección -->", 200);
     SpeedButton2 = boton(this, "<-- Lección anterior", 224);
@@ -82,7 +90,6 @@ void TForm10::ocultarventana() {
 
 void TForm10::ponertexto(EtiquetaLeccion e, const std::string& texto) {
     etiqueta(e)->setText(aqt(texto));
-    etiqueta(e)->adjustSize();
 }
 
 void TForm10::paintEvent(QPaintEvent*) {

@@ -20,17 +20,22 @@ namespace {
 struct Sitio {
     EtiquetaFinal etiqueta;
     const char* nombre;
-    int left, top;
+    QRect sitio;        // a figure line may reach the framed box's line
     const char* texto;  // the design caption, until the first paint fills it
 };
 
 const Sitio sitios[] = {
-    {EtiquetaFinal::Label2, "Label2", 20, 240, ""},
-    {EtiquetaFinal::Label3, "Label3", 80, 88, "Aciertos : "},
-    {EtiquetaFinal::Label4, "Label4", 80, 104, "Errores : "},
-    {EtiquetaFinal::Label5, "Label5", 80, 120, "Pulsaciones/Segundo : "},
-    {EtiquetaFinal::Label6, "Label6", 80, 136, "Puntuación : "},
+    {EtiquetaFinal::Label2, "Label2", {20, 240, 36, 24}, ""},
+    {EtiquetaFinal::Label3, "Label3", {80, 88, 170, 16}, "Aciertos : "},
+    {EtiquetaFinal::Label4, "Label4", {80, 104, 170, 16}, "Errores : "},
+    {EtiquetaFinal::Label5, "Label5", {80, 120, 170, 16}, "Pulsaciones/Segundo : "},
+    {EtiquetaFinal::Label6, "Label6", {80, 136, 170, 16}, "Puntuación : "},
 };
+
+// The longest line each figure label can show: an exercise holds at most 10,500 characters, and
+// the figures with decimals are cut to four characters.
+const char* const maslargas[] = {"Aciertos : 99999", "Errores : 99999", "Pulsaciones/Segundo : 9999",
+                                 "Puntuacion : 4,99", "Puntuación : "};
 
 // Space or Enter presses the button that has the keyboard, once the keys may act.
 QPushButton* boton(QWidget* padre, const char* texto, int left, int ancho) {
@@ -46,10 +51,12 @@ TForm7::TForm7() : QWidget(nullptr, Qt::Dialog) {
     setWindowTitle(QStringLiteral("Lección finalizada"));
     setFixedSize(ancho, alto);
     ponerfuenteventana(*this);
+    std::vector<Cabida> lineas;
+    for (const char* linea : maslargas) lineas.push_back({QString::fromUtf8(linea), sitios[1].sitio.size()});
+    encajarfuente(*this, lineas);
     for (const Sitio& s : sitios)
-        etiquetas_[static_cast<std::size_t>(s.etiqueta)] = rotulo(*this, s.nombre, s.left, s.top, s.texto);
+        etiquetas_[static_cast<std::size_t>(s.etiqueta)] = rotulo(*this, s.nombre, s.sitio, s.texto);
     etiqueta(EtiquetaFinal::Label2)->setFont(fuentenumero(font()));
-    etiqueta(EtiquetaFinal::Label2)->adjustSize();
 
     Label1 = new QPlainTextEdit(this);
     Label1->setGeometry(80, 200, 161, 65);
@@ -67,6 +74,10 @@ TForm7::TForm7() : QWidget(nullptr, Qt::Dialog) {
 
     Button2 = boton(this, "&Repetir lección", 16, 107);
     Button1 = boton(this, "&Siguiente lección >>", 136, 115);
+    // The text keeps clear of the buttons' frames: a few pixels each side.
+    const QFont letrabotones = fuentequecabe(font(), {{Button2->text(), Button2->size() - QSize(8, 2)},
+                                                      {Button1->text(), Button1->size() - QSize(8, 2)}});
+    for (QPushButton* b : {Button1, Button2}) b->setFont(letrabotones);
     for (QPushButton* b : {Button1, Button2}) b->installEventFilter(this);
 
     new RetenerFoco(*this);
@@ -96,7 +107,6 @@ void TForm7::ocultarventana() {
 
 void TForm7::ponertexto(EtiquetaFinal e, const std::string& texto) {
     etiqueta(e)->setText(aqt(texto));
-    etiqueta(e)->adjustSize();
 }
 
 void TForm7::ponerveredicto(const std::string& linea) {

@@ -30,7 +30,9 @@ TEST_F(Guias, ventanasysusrotulos) {
     EXPECT_EQ(Form4->windowTitle(), QString::fromUtf8("Posición de los dedos"));
     for (const Rotulo& r : rotulos()) {
         const QLabel& label = *Form3->etiqueta(r.etiqueta);
-        EXPECT_EQ(label.pos(), QPoint(r.posicion.left, r.posicion.top)) << r.etiqueta;
+        // The caption's text at its place; the label reaches a little past it.
+        EXPECT_EQ(label.mapToParent(label.contentsRect().topLeft()), QPoint(r.posicion.left, r.posicion.top))
+            << r.etiqueta;
         EXPECT_TRUE(label.font().bold()) << r.etiqueta;
         EXPECT_TRUE(label.isVisible()) << r.etiqueta;
     }
