@@ -128,7 +128,9 @@ class Nota {
             const std::string nombre = carpeta_ + "/" + std::string(prefijonota) + sufijo;
             if (fd_ >= 0 && !anotar(temporal + sufijo, nombre)) {
                 if (errno == EEXIST) continue;
-                return -1;
+                // No note can be had here (no /proc, say): the write goes on without one.
+                ::close(fd_);
+                fd_ = -1;
             }
             const int fd = ::open((temporal + sufijo).c_str(),
                                   O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
