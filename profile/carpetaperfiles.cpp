@@ -54,14 +54,6 @@ std::optional<std::string> carpetasuperior(const std::string& carpeta) {
     return std::nullopt;
 }
 
-std::optional<std::string> real(const std::string& camino) {
-    char* resuelto = ::realpath(camino.c_str(), nullptr);
-    if (!resuelto) return std::nullopt;
-    std::string texto(resuelto);
-    std::free(resuelto);
-    return texto;
-}
-
 // The folder and each one above it, up to the root.
 std::vector<std::string> hastalaraiz(std::string carpeta) {
     std::vector<std::string> carpetas;
@@ -77,8 +69,8 @@ std::vector<std::string> hastalaraiz(std::string carpeta) {
 std::optional<std::string> comprobarsuperiores(const std::string& carpeta) {
     std::vector<std::string> carpetas = hastalaraiz(carpetade(carpeta));
     std::string existente = carpeta;
-    while (!real(existente) && existente != "/") existente = carpetade(existente);
-    if (const auto resuelta = real(existente)) {
+    while (!rutareal(existente) && existente != "/") existente = carpetade(existente);
+    if (const auto resuelta = rutareal(existente)) {
         const auto encima = hastalaraiz(existente == carpeta ? carpetade(*resuelta) : *resuelta);
         carpetas.insert(carpetas.end(), encima.begin(), encima.end());
     }
@@ -119,6 +111,14 @@ int SistemaFicheros::bloquear(int fd) const {
 const SistemaFicheros& sistemaficheros() {
     static const SistemaFicheros real;
     return real;
+}
+
+std::optional<std::string> rutareal(const std::string& ruta) {
+    char* resuelta = ::realpath(ruta.c_str(), nullptr);
+    if (!resuelta) return std::nullopt;
+    std::string texto(resuelta);
+    std::free(resuelta);
+    return texto;
 }
 
 std::string carpetade(const std::string& fichero) {

@@ -22,6 +22,9 @@ const SistemaFicheros& sistemaficheros();
 
 std::string carpetade(const std::string& fichero);
 
+// The path with every link followed (realpath); nothing when some part of it is missing.
+std::optional<std::string> rutareal(const std::string& ruta);
+
 // Makes the file's missing folders (0700) and the file itself (0600), and checks what was already
 // there: every folder above the file's, up to the root, as named and as links lead, must be the
 // user's or root's and writable by nobody else unless it has the sticky bit; the file's folder must

@@ -8,7 +8,6 @@
 
 #include <cerrno>
 #include <climits>
-#include <cstdlib>
 #include <random>
 
 #include "profile/carpetaperfiles.h"
@@ -24,14 +23,6 @@ constexpr std::size_t largonombre = 100;  // of the destination's name in the ne
 
 std::string nombrede(const std::string& ruta) {
     return ruta.substr(ruta.rfind('/') + 1);
-}
-
-std::optional<std::string> real(const std::string& ruta) {
-    char* resuelta = ::realpath(ruta.c_str(), nullptr);
-    if (!resuelta) return std::nullopt;
-    std::string texto(resuelta);
-    std::free(resuelta);
-    return texto;
 }
 
 bool mismofichero(const struct stat& a, const std::string& ruta) {
@@ -52,7 +43,7 @@ std::optional<std::string> prohibidoen(const std::string& carpeta, const std::st
     for (const char* sufijo : companeros)
         if (existe && mismofichero(elegido, rutaperfiles + sufijo))
             return a1252("es uno de los archivos de trabajo del archivo de perfiles");
-    const auto carpetaperfiles = real(carpetade(rutaperfiles));
+    const auto carpetaperfiles = rutareal(carpetade(rutaperfiles));
     if (!carpetaperfiles) return std::nullopt;
     if (carpeta == *carpetaperfiles) {
         const std::string propio = nombrede(rutaperfiles);
@@ -81,7 +72,7 @@ std::optional<std::string> prohibido(std::string carpeta, std::string nombre,
         if (largo <= 0) break;
         destino.resize(std::size_t(largo));
         if (!destino.starts_with('/')) destino = carpeta + "/" + destino;
-        const auto siguiente = real(carpetade(destino));
+        const auto siguiente = rutareal(carpetade(destino));
         if (!siguiente) break;
         carpeta = *siguiente;
         nombre = nombrede(destino);
@@ -106,7 +97,7 @@ class Nota {
   public:
     // Nothing is noted without a profile folder: the store was never opened, so no start cleans up.
     explicit Nota(const std::string& rutaperfiles) {
-        if (const auto carpeta = real(carpetade(rutaperfiles))) carpeta_ = *carpeta;
+        if (const auto carpeta = rutareal(carpetade(rutaperfiles))) carpeta_ = *carpeta;
         if (!carpeta_.empty()) fd_ = ::open(carpeta_.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
         if (fd_ >= 0 && ::flock(fd_, LOCK_EX) != 0) {
             ::close(fd_);
@@ -210,7 +201,7 @@ std::optional<std::string> escribirseguro(const std::string& destino, const std:
                                           const Escribir& escribir) {
     const std::string nombre = nombrede(destino);
     if (nombre.empty()) return a1252("es una carpeta");
-    const auto carpeta = real(carpetade(destino));
+    const auto carpeta = rutareal(carpetade(destino));
     if (!carpeta) return motivoerror(errno);
     if (auto porque = prohibido(*carpeta, nombre, rutaperfiles)) return porque;
 
