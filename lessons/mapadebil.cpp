@@ -1,6 +1,7 @@
 #include "lessons/mapadebil.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 
 #include "lessons/golpesteclas.h"
@@ -85,6 +86,49 @@ Banda bandade(std::uint32_t intentos, std::uint32_t errores) {
     return Banda::desde20;
 }
 
+std::optional<Color> colorbanda(Banda banda) {
+    switch (banda) {
+        case Banda::sindatos:
+            break;
+        case Banda::menos2:
+            return rgb(255, 255, 178);
+        case Banda::menos5:
+            return rgb(254, 204, 92);
+        case Banda::menos10:
+            return rgb(253, 141, 60);
+        case Banda::menos20:
+            return rgb(227, 26, 28);
+        case Banda::desde20:
+            return rgb(128, 0, 38);
+    }
+    return std::nullopt;
+}
+
+Color colorletra(Banda banda) {
+    const Color negro = rgb(0, 0, 0), blanco = rgb(255, 255, 255);
+    const auto tinte = colorbanda(banda);
+    if (!tinte) return negro;
+    return contraste(*tinte, blanco) > contraste(*tinte, negro) ? blanco : negro;
+}
+
+namespace {
+
+// The relative luminance of an sRGB colour.
+double luminancia(Color c) {
+    const auto canal = [](std::uint32_t v) {
+        const double x = double(v & 0xFF) / 255.0;
+        return x <= 0.04045 ? x / 12.92 : std::pow((x + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * canal(c) + 0.7152 * canal(c >> 8) + 0.0722 * canal(c >> 16);
+}
+
+}  // namespace
+
+double contraste(Color a, Color b) {
+    const double la = luminancia(a), lb = luminancia(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
 std::vector<TeclaDebil> mapadebil(const CuentaTeclas& cuenta) {
     static const std::map<std::uint8_t, Reparto> reparto = repartoteclas();
     std::vector<TeclaDebil> teclas;
@@ -103,10 +147,18 @@ std::vector<TeclaDebil> mapadebil(const CuentaTeclas& cuenta) {
     // The weakest: the highest rates among keys judged often enough to say, missed at least once.
     std::vector<TeclaDebil*> candidatas;
     for (auto& t : teclas)
-        if (t.intentos >= intentosminimos && t.errores > 0) candidatas.push_back(&t);
+        if (candidatadebil(t.intentos, t.errores)) candidatas.push_back(&t);
     std::stable_sort(candidatas.begin(), candidatas.end(), [](const TeclaDebil* a, const TeclaDebil* b) {
         return std::uint64_t(a->errores) * b->intentos > std::uint64_t(b->errores) * a->intentos;
     });
     for (std::size_t i = 0; i < candidatas.size() && i < teclaspractica; ++i) candidatas[i]->peor = true;
     return teclas;
+}
+
+const TeclaDebil* teclaen(const std::vector<TeclaDebil>& teclas, Punto punto) {
+    for (const TeclaDebil& t : teclas)
+        if (punto.left >= t.lugar.left && punto.left < t.lugar.right && punto.top >= t.lugar.top &&
+            punto.top < t.lugar.bottom)
+            return &t;
+    return nullptr;
 }

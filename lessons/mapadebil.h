@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,5 +32,18 @@ struct TeclaDebil {
 
 Banda bandade(std::uint32_t intentos, std::uint32_t errores);
 
+// The tint of a band's keys, opaque, from pale yellow to deep red: the order reads in grey too,
+// lighter for fewer errors. None for a key never judged, which keeps the picture's colour.
+std::optional<Color> colorbanda(Banda banda);
+// The letters on a band's keys: black or white, whichever stands out more from the tint (black on
+// the picture's own pale keys).
+Color colorletra(Banda banda);
+// How far two colours stand apart for reading: the ratio of their relative luminances, from 1 to
+// 21. Text needs 4.5.
+double contraste(Color a, Color b);
+
 // Every key of the picture that some character is typed with, in key-code order.
 std::vector<TeclaDebil> mapadebil(const CuentaTeclas& cuenta);
+
+// The key at a point of the keyboard picture, if any.
+const TeclaDebil* teclaen(const std::vector<TeclaDebil>& teclas, Punto punto);

@@ -50,12 +50,11 @@ bool cabe(const std::string& palabra, const Estado& e) {
     return e.largo + (e.texto.empty() ? 0 : 1) + palabra.size() <= largomaximo;
 }
 
-// Another word starting with a weak key keeps such words at no more than half.
-bool admiteinicial(const Estado& e) {
-    return 2 * (e.iniciales + 1) <= e.palabras + 1;
-}
-
 }  // namespace
+
+bool admiteinicial(std::size_t iniciales, std::size_t palabras) {
+    return 2 * (iniciales + 1) <= palabras + 1;
+}
 
 std::vector<unsigned char> teclasdebiles(const CuentaTeclas& cuenta, const std::vector<std::string>& palabras,
                                          std::size_t cuantas) {
@@ -65,8 +64,7 @@ std::vector<unsigned char> teclasdebiles(const CuentaTeclas& cuenta, const std::
     std::vector<unsigned char> candidatas;
     for (int t = 0; t < 256; ++t) {
         const auto u = std::uint8_t(t);
-        if (enpalabras[u] && cuenta.intentos(u) >= intentosminimos && cuenta.errores(u) > 0)
-            candidatas.push_back(u);
+        if (enpalabras[u] && candidatadebil(cuenta.intentos(u), cuenta.errores(u))) candidatas.push_back(u);
     }
     // Rates compared as cross products, exact in whole numbers.
     std::stable_sort(candidatas.begin(), candidatas.end(), [&](unsigned char a, unsigned char b) {
@@ -94,7 +92,7 @@ std::optional<std::string> textopractica(const std::vector<unsigned char>& tecla
     while (pendiente()) {
         std::vector<std::pair<double, const std::string*>> opciones;
         for (const auto& p : palabras) {
-            if (!cabe(p, e) || (empiezadebil(p) && !admiteinicial(e))) continue;
+            if (!cabe(p, e) || (empiezadebil(p) && !admiteinicial(e.iniciales, e.palabras))) continue;
             if (const auto a = aporte(p, e)) opciones.emplace_back(double(a) / double(p.size() + 1), &p);
         }
         if (opciones.empty()) {

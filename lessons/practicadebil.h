@@ -12,7 +12,12 @@
 
 constexpr std::size_t teclaspractica = 5;
 constexpr std::uint32_t intentosminimos = 20;  // fewer judged attempts say nothing of a key
-constexpr std::uint32_t vecesporteclas = 20;   // each weak key at least this often in the drill
+
+// Whether a key's figures can name it weak: judged often enough to say, and missed at least once.
+constexpr bool candidatadebil(std::uint32_t intentos, std::uint32_t errores) {
+    return intentos >= intentosminimos && errores > 0;
+}
+constexpr std::uint32_t vecesporteclas = 20;  // each weak key at least this often in the drill
 constexpr std::size_t largominimo = 400, largomaximo = 600;
 
 // The keys with the highest error rate among those judged at least intentosminimos times and
@@ -20,6 +25,10 @@ constexpr std::size_t largominimo = 400, largomaximo = 600;
 // more errors, then by character. Fewer than cuantas when the figures do not reach.
 std::vector<unsigned char> teclasdebiles(const CuentaTeclas& cuenta, const std::vector<std::string>& palabras,
                                          std::size_t cuantas = teclaspractica);
+
+// Whether the drill, holding `palabras` words of which `iniciales` start with a weak key, may take
+// one more that does: afterwards such words are still at most half.
+bool admiteinicial(std::size_t iniciales, std::size_t palabras);
 
 // The drill's text (Windows-1252): words of `palabras` joined by single spaces, largominimo to
 // largomaximo characters, each key at least vecesporteclas times, and at most half the words

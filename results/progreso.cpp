@@ -28,7 +28,7 @@ Progreso progreso(const std::vector<Intento>& intentos, std::optional<std::int32
     std::copy_if(intentos.begin(), intentos.end(), std::back_inserter(elegidos),
                  [&](const Intento& i) { return !leccion || i.leccion == *leccion; });
     std::stable_sort(elegidos.begin(), elegidos.end(),
-                     [](const Intento& a, const Intento& b) { return a.fin() < b.fin(); });
+                     [](const Intento& a, const Intento& b) { return a.inicio < b.inicio; });
 
     Progreso p;
     std::int64_t diaabierto = 0, endia = 0;
@@ -40,7 +40,7 @@ Progreso progreso(const std::vector<Intento>& intentos, std::optional<std::int32
     };
     for (std::size_t k = 0; k < elegidos.size(); ++k) {
         const Intento& i = elegidos[k];
-        p.intentos.push_back({i.fin(), i.puntuacion, i.pulsaciones});
+        p.intentos.push_back({i.inicio, i.puntuacion, i.pulsaciones});
 
         // Summed afresh each time, so no rounding piles up over thousands of attempts.
         const std::size_t desde = k + 1 > std::size_t(anchomovil) ? k + 1 - anchomovil : 0;
@@ -50,7 +50,7 @@ Progreso progreso(const std::vector<Intento>& intentos, std::optional<std::int32
             pulsaciones += elegidos[j].pulsaciones;
         }
         const double cuantos = double(k + 1 - desde);
-        p.movil.push_back({i.fin(), puntuacion / cuantos, pulsaciones / cuantos});
+        p.movil.push_back({i.inicio, puntuacion / cuantos, pulsaciones / cuantos});
 
         const std::int64_t dia = dialocal(i.fin(), reloj);
         if (endia == 0 || dia != diaabierto) {
@@ -90,16 +90,38 @@ std::vector<PuntoProgreso> puntosadibujar(const std::vector<PuntoProgreso>& punt
     return elegidos;
 }
 
-EscalaProgreso escala(const Progreso& p) {
-    constexpr std::int64_t dia = 86400;
-    std::int64_t desde = 0, hasta = 2 * dia;
+Paso pasoredondo(double tope, std::int64_t pasos) {
+    tope = tope > 0 ? std::min(tope, 1e15) : 0;  // a figure past all sense still gets an axis
+    for (std::int64_t potencia = 1;; potencia *= 10)
+        for (const std::int64_t factor : {1, 2, 5}) {
+            const std::int64_t paso = factor * potencia;
+            const auto cuantos = std::int64_t(std::ceil(tope / double(paso)));
+            if (cuantos <= pasos) return {paso, std::max<std::int64_t>(cuantos, 1)};
+        }
+}
+
+EscalaProgreso escala(const Progreso& p, const RelojPared& reloj) {
+    EscalaProgreso e{0, 2 * segundosdia, 3, false, 1.0, 2};
     if (!p.diarias.empty()) {
-        desde = p.diarias.front().instante - dia;
-        hasta = p.diarias.back().instante + 2 * dia;
+        const std::int64_t primero = dialocal(p.diarias.front().instante, reloj);
+        const std::int64_t ultimo = dialocal(p.diarias.back().instante, reloj);
+        if (primero == ultimo && p.intentos.front().instante >= p.diarias.front().instante) {
+            e = {medianoche(primero, reloj), medianoche(primero + 1, reloj), 9, true, 0, 0};
+        } else {
+            const Paso dias = pasoredondo(double(ultimo + 2 - (primero - 1)), 11);
+            e = {medianoche(primero - 1, reloj),
+                 medianoche(primero - 1 + dias.paso * dias.pasos, reloj),
+                 int(dias.pasos) + 1,
+                 false,
+                 0,
+                 0};
+        }
     }
     double mayor = 1.0;
-    for (const auto& i : p.intentos) mayor = std::max(mayor, i.pulsaciones);
-    const double tope = std::ceil(mayor);
-    return {desde, hasta, int(std::min<std::int64_t>((hasta - desde) / dia + 1, 12)), tope,
-            int(std::min(tope, 10.0)) + 1};
+    for (const auto& i : p.intentos)
+        if (std::isfinite(i.pulsaciones)) mayor = std::max(mayor, i.pulsaciones);
+    const Paso pulsaciones = pasoredondo(mayor, 10);
+    e.topepulsaciones = double(pulsaciones.paso * pulsaciones.pasos);
+    e.marcaspulsaciones = int(pulsaciones.pasos) + 1;
+    return e;
 }

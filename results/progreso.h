@@ -16,7 +16,7 @@ struct PuntoProgreso {
 };
 
 struct Progreso {
-    std::vector<PuntoProgreso> intentos;  // one per attempt, at its end, oldest first
+    std::vector<PuntoProgreso> intentos;  // one per attempt, at its start, oldest first
     std::vector<PuntoProgreso> diarias;   // the mean of each local day, at that day's local midnight
     std::vector<PuntoProgreso> movil;     // at each attempt, the mean of it and the ones before, up to 5
 };
@@ -24,23 +24,36 @@ struct Progreso {
 constexpr double lineaaprobado = 5.0;  // the score that passes a lesson
 constexpr int anchomovil = 5;          // attempts in the rolling mean
 
-// An attempt counts for the local day on which it ended. Without a lesson, every attempt counts;
-// lesson 0 is the loaded text files.
+// An attempt is drawn where it started, so attempts on one day stand apart, and counts for the
+// local day on which it ended. Without a lesson, every attempt counts; lesson 0 is the loaded text
+// files.
 Progreso progreso(const std::vector<Intento>& intentos, std::optional<std::int32_t> leccion,
                   const RelojPared& reloj);
 
-// The chart's axes: whole local days, from the day before the first mean to two days after the
-// last (its own and one beyond), or the first two days of 1970 with nothing to show, with a mark at
-// each midnight while 12 fit; keys per second from 0 to the largest of any attempt rounded up (at
-// least 1), with a mark at each whole number while 11 fit.
+// The chart's axes, each marked at round steps. Time: the hours of the local day when every attempt
+// lies in one, marked every three hours; otherwise whole local days from the day before the first
+// mean to two days after the last (its own and one beyond), or the first two days of 1970 with
+// nothing to show, marked every 1, 2 or 5 x 10^n days, at most 12 marks, the span stretched to a
+// whole number of steps. Keys per second: from 0 to the largest of any attempt rounded up to a step
+// of 1, 2 or 5 x 10^n, at most ten steps.
 struct EscalaProgreso {
     std::int64_t desde, hasta;  // seconds since 1970 UTC
     int marcasfechas;
+    bool horas;  // the marks are hours of one day, not dates
     double topepulsaciones;
     int marcaspulsaciones;
     bool operator==(const EscalaProgreso&) const = default;
 };
-EscalaProgreso escala(const Progreso& p);
+EscalaProgreso escala(const Progreso& p, const RelojPared& reloj);
+
+// The smallest round step (1, 2 or 5 x 10^n) that divides `tope` into at most `pasos` steps, and
+// how many it takes.
+struct Paso {
+    std::int64_t paso;
+    std::int64_t pasos;
+    bool operator==(const Paso&) const = default;
+};
+Paso pasoredondo(double tope, std::int64_t pasos);
 
 // What a chart `columnas` pixels wide needs to draw one figure of `puntos` (oldest first): in each
 // column only the lowest and the highest point, in their order, which draw the same picture; a

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QShortcut>
 
 #include "app/ventanas/textoqt.h"
 
@@ -28,4 +29,12 @@ bool ofrecerlecciones(const std::string& texto) {
     caja.addButton(QStringLiteral("Cerrar"), QMessageBox::RejectRole);
     caja.exec();
     return caja.clickedButton() == lecciones;
+}
+
+QPushButton* botoncerrar(QWidget& ventana) {
+    auto* boton = new QPushButton(QStringLiteral("Cerrar"), &ventana);
+    QObject::connect(boton, &QPushButton::clicked, &ventana, &QWidget::close);
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), &ventana);
+    QObject::connect(escape, &QShortcut::activated, &ventana, &QWidget::close);
+    return boton;
 }

@@ -3,6 +3,9 @@
 #include <QString>
 #include <string>
 
+class QPushButton;
+class QWidget;
+
 // The message boxes of the program. Plain notices carry the application's title and an OK button.
 void avisar(const QString& texto);
 void avisar1252(const std::string& texto);  // a core message, Windows-1252
@@ -12,3 +15,6 @@ bool confirmarcierre();
 
 // A notice (Windows-1252) that offers the lessons instead: true when the learner takes them.
 bool ofrecerlecciones(const std::string& texto);
+
+// A "Cerrar" button for a window the learner closes as a dialog: with it, or with Escape.
+QPushButton* botoncerrar(QWidget& ventana);

@@ -4,9 +4,12 @@
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QPushButton>
 #include <QScreen>
 #include <QToolTip>
 
+#include "app/ventanas/colorqt.h"
+#include "app/ventanas/cuadros.h"
 #include "app/ventanas/dibujoqt.h"
 #include "app/ventanas/teclassesion.h"
 #include "app/ventanas/textoqt.h"
@@ -17,37 +20,27 @@ namespace {
 constexpr int anchoteclado = 413, altoteclado = 145;
 constexpr int margen = 8;
 constexpr int altoleyenda = 64;
+constexpr int altoboton = 25;
 
 QRect rectangulo(const Rectangulo& r) {
     return QRect(r.left, r.top, r.right - r.left, r.bottom - r.top);
 }
 
-}  // namespace
-
-QColor VentanaTeclasDebiles::colorde(Banda banda) {
-    // From pale yellow to deep red: the order reads in grey too, lighter for fewer errors.
-    switch (banda) {
-        case Banda::sindatos:
-            return QColor(0, 0, 0, 0);
-        case Banda::menos2:
-            return QColor(255, 255, 178, 210);
-        case Banda::menos5:
-            return QColor(254, 204, 92, 210);
-        case Banda::menos10:
-            return QColor(253, 141, 60, 215);
-        case Banda::menos20:
-            return QColor(227, 26, 28, 220);
-        case Banda::desde20:
-            return QColor(128, 0, 38, 225);
-    }
-    return {};
+// The letters on a key: the colour that reads on its tint.
+QColor colortinta(const TeclaDebil* tecla) {
+    return colorqt(colorletra(tecla ? tecla->banda : Banda::sindatos));
 }
+
+}  // namespace
 
 VentanaTeclasDebiles::VentanaTeclasDebiles(Sesion& sesion, MenusPrincipal& menus)
     : QWidget(nullptr, Qt::Tool), sesion_(sesion), menus_(menus) {
     setWindowTitle(QStringLiteral("Teclas débiles"));
-    setFixedSize(anchoteclado + 2 * margen, altoteclado + 2 * margen + altoleyenda);
+    setFixedSize(anchoteclado + 2 * margen, altoteclado + 2 * margen + altoleyenda + altoboton + margen);
     setMouseTracking(true);
+    Cerrar = botoncerrar(*this);
+    Cerrar->resize(Cerrar->sizeHint().width(), altoboton);
+    Cerrar->move(width() - margen - Cerrar->width(), height() - margen - altoboton);
 }
 
 void VentanaTeclasDebiles::mostrar(const CuentaTeclas& cuenta) {
@@ -66,17 +59,18 @@ void VentanaTeclasDebiles::paintEvent(QPaintEvent*) {
     pintor.drawPixmap(0, 0, dibujosvg(":/imagenes/teclado.svg", QSize(anchoteclado, altoteclado), Qt::white));
     pintor.setRenderHint(QPainter::Antialiasing);
     for (const TeclaDebil& t : teclas_) {
-        const QRect caja = rectangulo(t.lugar).adjusted(1, 1, -1, -1);
+        const auto tinte = colorbanda(t.banda);
+        if (!tinte) continue;
         pintor.setPen(Qt::NoPen);
-        pintor.setBrush(colorde(t.banda));
-        pintor.drawRoundedRect(caja, 3, 3);
+        pintor.setBrush(colorqt(*tinte));
+        pintor.drawRoundedRect(rectangulo(t.lugar).adjusted(1, 1, -1, -1), 3, 3);
     }
     QFont fuente(QStringLiteral("MS Sans Serif"));
     fuente.setPointSize(8);
     fuente.setBold(true);
     pintor.setFont(fuente);
     for (const Rotulo& r : rotulos()) {
-        pintor.setPen(Qt::black);
+        pintor.setPen(colortinta(teclaen(teclas_, {r.posicion.left + 1, r.posicion.top + 1})));
         pintor.drawText(QPoint(r.posicion.left, r.posicion.top + pintor.fontMetrics().ascent()),
                         aqt(r.minuscula));
     }
@@ -102,7 +96,7 @@ void VentanaTeclasDebiles::paintEvent(QPaintEvent*) {
         const int x = margen + int(i % 3) * ancho, y = arriba + int(i / 3) * 18;
         const QRect muestra(x, y, 14, 14);
         pintor.setPen(QPen(Qt::gray, 1));
-        pintor.setBrush(i == 0 ? QBrush(Qt::white) : QBrush(colorde(Banda(i))));
+        pintor.setBrush(colorqt(colorbanda(Banda(i)).value_or(rgb(255, 255, 255))));
         pintor.drawRect(muestra);
         pintor.setPen(Qt::black);
         pintor.drawText(QRect(x + 20, y, ancho - 22, 14), Qt::AlignVCenter | Qt::AlignLeft,
@@ -121,12 +115,10 @@ bool VentanaTeclasDebiles::event(QEvent* evento) {
     if (evento->type() == QEvent::ToolTip) {
         auto* ayuda = static_cast<QHelpEvent*>(evento);
         const QPoint punto = ayuda->pos() - QPoint(margen, margen);
-        for (const TeclaDebil& t : teclas_) {
-            if (rectangulo(t.lugar).contains(punto)) {
-                QToolTip::showText(ayuda->globalPos(), aqt(t.ayuda), this,
-                                   rectangulo(t.lugar).translated(margen, margen));
-                return true;
-            }
+        if (const TeclaDebil* t = teclaen(teclas_, {punto.x(), punto.y()})) {
+            QToolTip::showText(ayuda->globalPos(), aqt(t->ayuda), this,
+                               rectangulo(t->lugar).translated(margen, margen));
+            return true;
         }
         QToolTip::hideText();
         evento->ignore();

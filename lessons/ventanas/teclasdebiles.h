@@ -6,11 +6,13 @@
 #include "lessons/mapadebil.h"
 
 class MenusPrincipal;
+class QPushButton;
 class Sesion;
 
-// "Teclas débiles": the keyboard with every key tinted by the learner's error rate, a legend of
-// the bands, the five weakest keys framed thick with a dot (readable without colour), and each
-// key's figures and most frequent confusions on hover.
+// "Teclas débiles": the keyboard with every key tinted by the learner's error rate, its letters in
+// the colour that reads on the tint, a legend of the bands, the five weakest keys framed thick with
+// a dot (readable without colour), and each key's figures and most frequent confusions on hover.
+// "Cerrar" and Escape close it; other keys go on to the exercise.
 class VentanaTeclasDebiles : public QWidget {
   public:
     // The session and the main window's menus, which take the keys typed here.
@@ -18,7 +20,7 @@ class VentanaTeclasDebiles : public QWidget {
 
     void mostrar(const CuentaTeclas& cuenta);
 
-    static QColor colorde(Banda banda);
+    QPushButton* Cerrar;
 
   protected:
     void paintEvent(QPaintEvent* evento) override;

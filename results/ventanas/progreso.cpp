@@ -51,6 +51,10 @@ TForm11::TForm11(Sesion& sesion) : QWidget(nullptr, Qt::Tool), sesion_(sesion) {
     arriba->addWidget(Exportar);
     arriba->addWidget(Copia);
     arriba->addWidget(Restaurar);
+    Cerrar = botoncerrar(*this);
+    auto* abajo = new QHBoxLayout;
+    abajo->addStretch();
+    abajo->addWidget(Cerrar);
     auto* todo = new QVBoxLayout(this);
     todo->addLayout(arriba);
     if (const auto crear = ENTRADAMODULO("teclario_graficas", teclario_creargrafico)) {
@@ -63,6 +67,7 @@ TForm11::TForm11(Sesion& sesion) : QWidget(nullptr, Qt::Tool), sesion_(sesion) {
         aviso->setAlignment(Qt::AlignCenter);
         todo->addWidget(aviso, 1);
     }
+    todo->addLayout(abajo);
 
     connect(Leccion, &QComboBox::currentIndexChanged, this, [this] { dibujar(); });
     connect(Exportar, &QPushButton::clicked, this, [this] {
@@ -105,7 +110,7 @@ void TForm11::dibujar() {
     f.puntos[F::diariapulsaciones] = enlista(p.diarias, &PuntoProgreso::pulsaciones, columnas);
     f.puntos[F::movilpuntuacion] = enlista(p.movil, &PuntoProgreso::puntuacion, columnas);
     f.puntos[F::movilpulsaciones] = enlista(p.movil, &PuntoProgreso::pulsaciones, columnas);
-    f.escala = escala(p);
+    f.escala = escala(p, relojsistema());
     f.puntos[F::aprobado] = {{milisegundos(f.escala.desde), lineaaprobado},
                              {milisegundos(f.escala.hasta), lineaaprobado}};
     grafico->dibujar(f);

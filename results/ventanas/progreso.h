@@ -15,7 +15,7 @@ class Sesion;
 // The learner's progress: every attempt's score and keys per second over time, their daily means,
 // the rolling mean of the last five and the pass line, for one lesson or all; and the buttons that
 // export the attempts as CSV, back up the learner's profile and restore such a backup. It draws what
-// results/progreso gives.
+// results/progreso gives. "Cerrar" and Escape close it.
 class TForm11 : public QWidget {
     Q_OBJECT
 
@@ -31,7 +31,7 @@ class TForm11 : public QWidget {
     std::string copiar(const QString& ruta);
 
     QComboBox* Leccion;  // 0 every attempt, 1 the text files, n + 1 lesson n
-    QPushButton *Exportar, *Copia, *Restaurar;
+    QPushButton *Exportar, *Copia, *Restaurar, *Cerrar;
     std::unique_ptr<GraficoProgreso> grafico;  // none when its module cannot be loaded
 
   private:

@@ -62,4 +62,61 @@ TEST(MapaDebil, cadateclasumasuscaracteres) {
     for (const auto& t : mapa) EXPECT_TRUE(rectangulotecla(t.vk).has_value());
 }
 
+// Each band's tint, pinned, and the letters on it readable: a contrast of 4.5 at least.
+TEST(MapaDebil, coloresdelasbandas) {
+    struct Caso {
+        Banda banda;
+        std::optional<Color> tinte;
+        Color letra;
+    };
+    const Color negro = rgb(0, 0, 0), blanco = rgb(255, 255, 255);
+    const Caso casos[] = {
+        {Banda::sindatos, std::nullopt, negro},     {Banda::menos2, rgb(255, 255, 178), negro},
+        {Banda::menos5, rgb(254, 204, 92), negro},  {Banda::menos10, rgb(253, 141, 60), negro},
+        {Banda::menos20, rgb(227, 26, 28), blanco}, {Banda::desde20, rgb(128, 0, 38), blanco},
+    };
+    for (const Caso& c : casos) {
+        EXPECT_EQ(colorbanda(c.banda), c.tinte) << int(c.banda);
+        EXPECT_EQ(colorletra(c.banda), c.letra) << int(c.banda);
+        if (c.tinte) {
+            EXPECT_GE(contraste(*c.tinte, c.letra), 4.5) << int(c.banda);
+        }
+    }
+    // Lighter for fewer errors, so the order reads in grey too.
+    for (std::size_t b = 2; b < numbandas; ++b)
+        EXPECT_LT(contraste(*colorbanda(Banda(b)), negro), contraste(*colorbanda(Banda(b - 1)), negro)) << b;
+}
+
+TEST(MapaDebil, contraste) {
+    struct Caso {
+        Color a, b;
+        double razon;
+    };
+    const Caso casos[] = {
+        {rgb(0, 0, 0), rgb(255, 255, 255), 21.0},       {rgb(255, 255, 255), rgb(0, 0, 0), 21.0},
+        {rgb(119, 119, 119), rgb(255, 255, 255), 4.48}, {rgb(0, 0, 255), rgb(255, 255, 255), 8.59},
+        {rgb(200, 30, 40), rgb(200, 30, 40), 1.0},
+    };
+    for (const Caso& c : casos) EXPECT_NEAR(contraste(c.a, c.b), c.razon, 0.01) << c.a << " " << c.b;
+}
+
+TEST(MapaDebil, lateclaenunpunto) {
+    const auto mapa = mapadebil(CuentaTeclas{});
+    struct Caso {
+        Punto punto;
+        std::optional<std::uint8_t> vk;
+    };
+    // D: 112, 75 to 136, 97; F beside it from 139.
+    const Caso casos[] = {{{112, 75}, 'D'},
+                          {{135, 96}, 'D'},
+                          {{136, 80}, std::nullopt},
+                          {{139, 80}, 'F'},
+                          {{0, 0}, std::nullopt}};
+    for (const Caso& c : casos) {
+        const TeclaDebil* t = teclaen(mapa, c.punto);
+        EXPECT_EQ(t ? std::optional<std::uint8_t>(t->vk) : std::nullopt, c.vk)
+            << c.punto.left << "," << c.punto.top;
+    }
+}
+
 }  // namespace

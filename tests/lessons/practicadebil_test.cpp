@@ -42,6 +42,32 @@ TEST(PracticaDebil, lascincopeoresteclas) {
     EXPECT_EQ(teclas, esperadas);
 }
 
+// A key judged exactly the minimum number of times counts; one fewer does not.
+TEST(PracticaDebil, elminimodeintentosbasta) {
+    struct Caso {
+        std::uint32_t intentos;
+        bool cuenta;
+    };
+    for (const Caso& c : {Caso{intentosminimos, true}, Caso{intentosminimos - 1, false}}) {
+        const auto teclas = teclasdebiles(cuentade({{"j", c.intentos, 1}}), palabras());
+        EXPECT_EQ(teclas == std::vector<unsigned char>{'j'}, c.cuenta) << c.intentos;
+        EXPECT_EQ(candidatadebil(c.intentos, 1), c.cuenta) << c.intentos;
+    }
+    EXPECT_FALSE(candidatadebil(500, 0));
+}
+
+// At most half the drill's words start with a weak key, and exactly half may.
+TEST(PracticaDebil, lamitaddelaspalabras) {
+    struct Caso {
+        std::size_t iniciales, palabras;
+        bool admite;
+    };
+    const Caso casos[] = {{0, 0, false}, {0, 1, true}, {1, 2, false}, {1, 3, true},
+                          {2, 4, false}, {2, 5, true}, {10, 30, true}};
+    for (const Caso& c : casos)
+        EXPECT_EQ(admiteinicial(c.iniciales, c.palabras), c.admite) << c.iniciales << " of " << c.palabras;
+}
+
 struct Caso {
     const char* nombre;
     std::vector<const char*> teclas;  // UTF-8

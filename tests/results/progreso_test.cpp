@@ -56,10 +56,11 @@ TEST(Progreso, doceintentosentresdias) {
     ASSERT_EQ(p.intentos.size(), 12u);
     ASSERT_EQ(p.movil.size(), 12u);
     for (std::size_t k = 0; k < 12; ++k) {
+        // Each at its start, a minute before its end.
         EXPECT_EQ(p.intentos[k],
-                  (PuntoProgreso{medianoche + doce[k].fin, doce[k].puntuacion, doce[k].pulsaciones}))
+                  (PuntoProgreso{medianoche + doce[k].fin - 60, doce[k].puntuacion, doce[k].pulsaciones}))
             << k;
-        EXPECT_EQ(p.movil[k].instante, medianoche + doce[k].fin) << k;
+        EXPECT_EQ(p.movil[k].instante, medianoche + doce[k].fin - 60) << k;
         EXPECT_NEAR(p.movil[k].puntuacion, doce[k].movilpuntuacion, 1e-12) << k;
         EXPECT_NEAR(p.movil[k].pulsaciones, doce[k].movilpulsaciones, 1e-12) << k;
     }
@@ -139,17 +140,53 @@ TEST(Progreso, laescaladelgrafico) {
         EscalaProgreso escala;
     };
     const Caso casos[] = {
-        {"nothing to show", {}, {0, 2 * dia, 3, 1, 2}},
-        {"one slow day", {intentoque(10 * hora, 6, 0.4)}, {medianoche - dia, medianoche + 2 * dia, 4, 1, 2}},
+        {"nothing to show", {}, {0, 2 * dia, 3, false, 1, 2}},
+        {"one slow day: its hours",
+         {intentoque(10 * hora, 6, 0.4)},
+         {medianoche, medianoche + dia, 9, true, 1, 2}},
+        {"two attempts a minute apart on one day",
+         {intentoque(18 * hora, 6, 2.3), intentoque(18 * hora + 120, 7, 2.5)},
+         {medianoche, medianoche + dia, 9, true, 3, 4}},
+        {"begun the day before, ended after midnight",
+         {intentoque(30, 6, 2)},
+         {medianoche - dia, medianoche + 2 * dia, 4, false, 2, 3}},
         {"three days, up to 2.3 keys a second",
          {intentoque(10 * hora, 6, 2.3), intentoque(2 * dia + 9 * hora, 7, 1.5)},
-         {medianoche - dia, medianoche + 4 * dia, 6, 3, 4}},
-        {"a month, up to 14 keys a second",
+         {medianoche - dia, medianoche + 4 * dia, 6, false, 3, 4}},
+        {"a month, up to 14 keys a second: every 5 days, every 2 keys",
          {intentoque(hora, 6, 14), intentoque(30 * dia + hora, 7, 3)},
-         {medianoche - dia, medianoche + 32 * dia, 12, 14, 11}},
+         {medianoche - dia, medianoche + 34 * dia, 8, false, 14, 8}},
+        {"a year, up to 328 keys a second: every 50 days, every 50 keys",
+         {intentoque(hora, 6, 328), intentoque(365 * dia + hora, 7, 3)},
+         {medianoche - dia, medianoche + 399 * dia, 9, false, 350, 8}},
     };
     for (const auto& c : casos)
-        EXPECT_EQ(escala(progreso(c.intentos, std::nullopt, zonamasuna())), c.escala) << c.nombre;
+        EXPECT_EQ(escala(progreso(c.intentos, std::nullopt, zonamasuna()), zonamasuna()), c.escala)
+            << c.nombre;
+}
+
+TEST(Progreso, pasosredondos) {
+    struct Caso {
+        double tope;
+        std::int64_t pasos;
+        Paso paso;
+    };
+    const Caso casos[] = {
+        {0, 10, {1, 1}},
+        {0.4, 10, {1, 1}},
+        {1, 10, {1, 1}},
+        {10, 10, {1, 10}},
+        {10.5, 10, {2, 6}},
+        {14, 10, {2, 7}},
+        {21, 10, {5, 5}},
+        {33, 11, {5, 7}},
+        {50, 10, {5, 10}},
+        {51, 10, {10, 6}},
+        {328, 10, {50, 7}},
+        {1e9, 10, {100000000, 10}},
+        {1e300, 10, {100000000000000, 10}},
+    };
+    for (const auto& c : casos) EXPECT_EQ(pasoredondo(c.tope, c.pasos), c.paso) << c.tope;
 }
 
 TEST(Progreso, losdiaslocalesalestedeGreenwich) {

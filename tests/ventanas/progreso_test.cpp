@@ -116,4 +116,46 @@ TEST_F(ProgresoVentana, restaurarunficheroajenomuestraelmensaje) {
                                                   "programa. No se ha cambiado nada."));
 }
 
+// The legend tells its entries apart without their colours: each line and marker differs in grey.
+TEST_F(ProgresoVentana, laleyendaseleeengrises) {
+    entrar(QStringLiteral("ana"), QStringLiteral("clave"));
+    ESPERAR_QUE(!Form6->isVisible());
+    Form1->Progreso1->trigger();
+    ESPERAR_QUE(Form11->isVisible());
+    ASSERT_TRUE(Form11->grafico) << "the chart's module was not found";
+    QWidget* leyenda = Form11->grafico->vista()->findChild<QWidget*>(QStringLiteral("leyenda"));
+    ASSERT_NE(leyenda, nullptr);
+    const QImage gris = leyenda->grab().toImage().convertToFormat(QImage::Format_Grayscale8);
+    const int entradas = 7, alto = gris.height() / entradas, muestra = 40;
+    const auto distintas = [&](int a, int b) {
+        int diferentes = 0;
+        for (int y = 0; y < alto; ++y)
+            for (int x = 0; x < muestra; ++x)
+                diferentes +=
+                    std::abs(qGray(gris.pixel(x, a * alto + y)) - qGray(gris.pixel(x, b * alto + y))) > 40;
+        return diferentes;
+    };
+    for (int a = 0; a < entradas; ++a)
+        for (int b = a + 1; b < entradas; ++b) EXPECT_GT(distintas(a, b), 8) << a << " and " << b;
+}
+
+TEST_F(ProgresoVentana, cerrarconelbotonoescape) {
+    entrar(QStringLiteral("ana"), QStringLiteral("clave"));
+    ESPERAR_QUE(!Form6->isVisible());
+    struct Caso {
+        const char* nombre;
+        std::function<void()> cerrar;
+    };
+    const Caso casos[] = {
+        {"Cerrar", [] { Form11->Cerrar->click(); }},
+        {"Escape", [] { QTest::keyClick(Form11, Qt::Key_Escape); }},
+    };
+    for (const Caso& c : casos) {
+        Form1->Progreso1->trigger();
+        ESPERAR_QUE(Form11->isActiveWindow());
+        c.cerrar();
+        EXPECT_FALSE(Form11->isVisible()) << c.nombre;
+    }
+}
+
 }  // namespace

@@ -2,8 +2,11 @@
 // of an exercise left half typed.
 #include <QHelpEvent>
 #include <QKeyEvent>
+#include <QPushButton>
+#include <QScreen>
 #include <QToolTip>
 
+#include "app/ventanas/colorqt.h"
 #include "app/ventanas/panel.h"
 #include "app/ventanas/principal.h"
 #include "app/ventanas/textoqt.h"
@@ -80,7 +83,7 @@ TEST_F(TeclasDebiles, eltecladotenidoconleyendaymarca) {
     QWidget* v = ventana();
     ASSERT_NE(v, nullptr);
     const QImage imagen = vista(*v);
-    const QColor tinte = VentanaTeclasDebiles::colorde(Banda::desde20);
+    const QColor tinte = colorqt(*colorbanda(Banda::desde20));
     const QRect d = lugar('D');
     const auto granate = [](QColor c) {
         return c.red() > 90 && c.red() < 170 && c.green() < 50 && c.blue() < 70;
@@ -125,6 +128,100 @@ TEST_F(TeclasDebiles, conpocosdatosofrecelaslecciones) {
               QStringList({QStringLiteral("Practicar la lección"), QStringLiteral("Cerrar")}));
     EXPECT_FALSE(sesion().estado.ficherocargado);
     EXPECT_EQ(sesion().estado.leccion, 3);
+}
+
+// One home-row key in each band: its tint as the core says, and its letter readable on it, a
+// contrast of 4.5 at least between the grabbed pixels of the letter and of the key.
+TEST_F(TeclasDebiles, cadabandasuletralegible) {
+    struct Caso {
+        char letra;
+        std::uint32_t errores;  // of 100
+        Banda banda;
+    };
+    const Caso casos[] = {{'a', 1, Banda::menos2},   {'s', 3, Banda::menos5},   {'d', 7, Banda::menos10},
+                          {'f', 15, Banda::menos20}, {'g', 30, Banda::desde20}, {'h', 0, Banda::sindatos}};
+    for (const Caso& c : casos)
+        if (c.banda != Banda::sindatos) sesion().cuenta.sumar(std::uint8_t(c.letra), 100, c.errores);
+    Form1->verteclasdebiles->trigger();
+    QWidget* v = ventana();
+    ASSERT_NE(v, nullptr);
+    const QImage imagen = vista(*v);
+    for (const Caso& c : casos) {
+        const std::uint8_t vk = std::uint8_t(c.letra - 'a' + 'A');
+        const QRect tecla = lugar(vk);
+        const QColor fondo = imagen.pixelColor(tecla.right() - 6, tecla.bottom() - 6);
+        if (const auto tinte = colorbanda(c.banda)) {
+            EXPECT_EQ(fondo, colorqt(*tinte)) << c.letra;
+        }
+        const Rotulo& r = *std::find_if(rotulos().begin(), rotulos().end(), [&](const Rotulo& x) {
+            return x.minuscula == std::string(1, c.letra);
+        });
+        double mejor = 1;
+        for (int y = 0; y < 13; ++y)
+            for (int x = 0; x < 10; ++x)
+                mejor = std::max(mejor, contraste(desdecolorqt(fondo),
+                                                  desdecolorqt(imagen.pixelColor(r.posicion.left + 8 + x,
+                                                                                 r.posicion.top + 8 + y))));
+        EXPECT_GE(mejor, 4.5) << c.letra;
+    }
+}
+
+// New figures while the window is open and in front: what it shows follows at once.
+TEST_F(TeclasDebiles, nuevascifrassepintan) {
+    sesion().cuenta.sumar('d', 100, 1);
+    Form1->verteclasdebiles->trigger();
+    QWidget* v = ventana();
+    ASSERT_NE(v, nullptr);
+    ESPERAR_QUE(v->isActiveWindow());
+    const QPoint dentro = lugar('D').bottomRight() - QPoint(6, 6);
+    // What the screen holds of the window, not a fresh drawing of it.
+    const auto enpantalla = [&] { return v->screen()->grabWindow(v->winId()).toImage().pixelColor(dentro); };
+    ESPERAR_QUE(enpantalla() == colorqt(*colorbanda(Banda::menos2)));
+    sesion().cuenta.sumar('d', 100, 80);
+    Form1->verteclasdebiles->trigger();
+    ESPERAR_QUE(enpantalla() == colorqt(*colorbanda(Banda::desde20)));
+}
+
+// The hover text tells of the key under the pointer, near its corner too, and stands by it.
+TEST_F(TeclasDebiles, laayudajuntoasutecla) {
+    sesion().cuenta.sumar('d', 40, 20);
+    Form1->verteclasdebiles->trigger();
+    QWidget* v = ventana();
+    ASSERT_NE(v, nullptr);
+    const QRect d = lugar('D');
+    for (const QPoint punto : {d.center(), d.topLeft() + QPoint(2, 2), d.bottomRight() - QPoint(2, 2)}) {
+        const QPoint global = v->mapToGlobal(punto);
+        QHelpEvent ayuda(QEvent::ToolTip, punto, global);
+        QApplication::sendEvent(v, &ayuda);
+        EXPECT_TRUE(QToolTip::text().startsWith(QStringLiteral("Tecla «d»")))
+            << punto.x() << "," << punto.y();
+        QWidget* globo = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->inherits("QTipLabel") && w->isVisible()) globo = w;
+        ASSERT_NE(globo, nullptr);
+        const QPoint distancia = globo->geometry().topLeft() - global;
+        EXPECT_LE(distancia.manhattanLength(), 40) << punto.x() << "," << punto.y();
+        QToolTip::hideText();
+    }
+}
+
+TEST_F(TeclasDebiles, cerrarconelbotonoescape) {
+    struct Caso {
+        const char* nombre;
+        std::function<void(QWidget&)> cerrar;
+    };
+    const Caso casos[] = {
+        {"Cerrar", [](QWidget& v) { static_cast<VentanaTeclasDebiles&>(v).Cerrar->click(); }},
+        {"Escape", [](QWidget& v) { QTest::keyClick(&v, Qt::Key_Escape); }},
+    };
+    for (const Caso& c : casos) {
+        Form1->verteclasdebiles->trigger();
+        QWidget* v = ventana();
+        ASSERT_NE(v, nullptr);
+        ESPERAR_QUE(v->isActiveWindow());
+        c.cerrar(*v);
+        EXPECT_FALSE(v->isVisible()) << c.nombre;
+    }
 }
 
 }  // namespace

@@ -4,7 +4,9 @@
 #include <QChartView>
 #include <QDateTime>
 #include <QDateTimeAxis>
+#include <QHBoxLayout>
 #include <QLineSeries>
+#include <QPainter>
 #include <QValueAxis>
 
 #include "app/ventanas/modulo.h"
@@ -12,28 +14,104 @@
 
 namespace {
 
-QLineSeries* linea(const char* nombre, const QColor& color, Qt::PenStyle estilo = Qt::SolidLine) {
-    auto* serie = new QLineSeries;
-    serie->setName(QString::fromUtf8(nombre));
-    // A one-pixel pen takes Qt's fast path: a wider one is stroked as a shape, which on thousands
-    // of attempts cost five times the rest of the window's opening.
-    serie->setPen(QPen(color, 1, estilo));
-    return serie;
+enum class Marcador { ninguno, circulo, triangulo };
+
+// How a series is drawn. The six figures are told apart by line and marker as well as by colour:
+// each attempt a marker alone, each day's mean a dashed line through markers, the rolling mean a
+// line of its own pattern; a circle for the score, a triangle for the keys per second.
+struct Aspecto {
+    const char* nombre;  // each name says which figure it follows
+    QColor color;
+    Qt::PenStyle linea;
+    Marcador marcador;
+};
+
+const QColor azul(0, 90, 200), naranja(220, 110, 0), verde(0, 150, 0);
+
+const Aspecto aspectos[FigurasGrafico::series] = {
+    {"Puntuación", azul, Qt::NoPen, Marcador::circulo},
+    {"Pulsaciones/s", naranja, Qt::NoPen, Marcador::triangulo},
+    {"Media diaria (puntuación)", azul, Qt::DashLine, Marcador::circulo},
+    {"Media diaria (pulsaciones)", naranja, Qt::DashLine, Marcador::triangulo},
+    {"Media de 5 (puntuación)", azul, Qt::SolidLine, Marcador::ninguno},
+    {"Media de 5 (pulsaciones)", naranja, Qt::DashDotLine, Marcador::ninguno},
+    {"Aprobado", verde, Qt::DotLine, Marcador::ninguno},
+};
+
+// Scores first, then keys per second, as the legend lists them.
+using F = FigurasGrafico;
+constexpr F::Serie orden[] = {F::puntuaciones, F::diariapuntuacion,  F::movilpuntuacion, F::aprobado,
+                              F::pulsaciones,  F::diariapulsaciones, F::movilpulsaciones};
+
+constexpr qreal lado = 7;  // of a marker, in the chart's pixels
+
+void pintarmarcador(QPainter& pintor, QPointF centro, Marcador marcador, const QColor& color) {
+    pintor.setPen(QPen(color.darker(150), 1));
+    pintor.setBrush(color);
+    const qreal r = lado / 2;
+    if (marcador == Marcador::circulo) pintor.drawEllipse(centro, r, r);
+    if (marcador == Marcador::triangulo)
+        pintor.drawPolygon(QPolygonF{centro + QPointF(0, -r - 0.5), centro + QPointF(r + 0.5, r),
+                                     centro + QPointF(-r - 0.5, r)});
 }
 
-// A line series with its points shown and no line: Qt Charts draws a scatter series as one graphics
-// item per point, which on thousands of attempts costs most of the window's opening.
-QLineSeries* seriepuntos(const char* nombre, const QColor& color) {
-    auto* serie = new QLineSeries;
-    serie->setName(QString::fromUtf8(nombre));
-    QPen sinlinea(color, 0);
-    sinlinea.setStyle(Qt::NoPen);
-    serie->setPen(sinlinea);
-    serie->setColor(color);
-    serie->setPointsVisible(true);
-    serie->setMarkerSize(7);
-    return serie;
+// A marker drawn once, which the chart stamps at every point.
+QImage imagenmarcador(Marcador marcador, const QColor& color, qreal escala) {
+    QImage imagen(QSize(int(lado + 2), int(lado + 2)) * escala, QImage::Format_ARGB32_Premultiplied);
+    imagen.setDevicePixelRatio(escala);
+    imagen.fill(Qt::transparent);
+    QPainter pintor(&imagen);
+    pintor.setRenderHint(QPainter::Antialiasing);
+    pintarmarcador(pintor, QPointF(lado / 2 + 1, lado / 2 + 1), marcador, color);
+    return imagen;
 }
+
+// A one-pixel pen takes Qt's fast path: a wider one is stroked as a shape, which on thousands of
+// attempts cost five times the rest of the window's opening. Points are stamped from an image:
+// Qt Charts draws a scatter series as one graphics item per point, which on thousands of attempts
+// costs most of the window's opening.
+QLineSeries* serie(const Aspecto& a, qreal escala) {
+    auto* s = new QLineSeries;
+    s->setName(QString::fromUtf8(a.nombre));
+    s->setPen(QPen(a.color, 1, a.linea));
+    s->setColor(a.color);
+    if (a.marcador != Marcador::ninguno) {
+        s->setMarkerSize(lado + 2);
+        s->setLightMarker(imagenmarcador(a.marcador, a.color, escala));
+        s->setPointsVisible(true);
+    }
+    return s;
+}
+
+// The legend: one line per series, its line and marker drawn as in the chart, then its name.
+class Leyenda : public QWidget {
+  public:
+    Leyenda() {
+        setObjectName(QStringLiteral("leyenda"));
+        int ancho = 0;
+        for (const auto s : orden)
+            ancho = std::max(ancho, fontMetrics().horizontalAdvance(QString::fromUtf8(aspectos[s].nombre)));
+        setFixedSize(muestra + 6 + ancho + 8, alto * int(std::size(orden)));
+    }
+
+    static constexpr int alto = 22, muestra = 40;
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter pintor(this);
+        pintor.setRenderHint(QPainter::Antialiasing);
+        for (std::size_t i = 0; i < std::size(orden); ++i) {
+            const Aspecto& a = aspectos[orden[i]];
+            const qreal medio = alto * qreal(i) + alto / 2.0;
+            pintor.setPen(QPen(a.color, 1.5, a.linea));
+            pintor.drawLine(QPointF(2, medio), QPointF(muestra - 2, medio));
+            pintarmarcador(pintor, QPointF(muestra / 2.0, medio), a.marcador, a.color);
+            pintor.setPen(palette().color(QPalette::WindowText));
+            pintor.drawText(QRectF(muestra + 6, alto * qreal(i), width(), alto),
+                            Qt::AlignVCenter | Qt::AlignLeft, QString::fromUtf8(a.nombre));
+        }
+    }
+};
 
 QValueAxis* eje(const char* titulo, Qt::Alignment lado, QChart* grafico) {
     auto* e = new QValueAxis;
@@ -46,16 +124,11 @@ QValueAxis* eje(const char* titulo, Qt::Alignment lado, QChart* grafico) {
 class GraficoCharts : public GraficoProgreso {
   public:
     GraficoCharts() {
-        using F = FigurasGrafico;
-        const QColor azul(0, 90, 200), naranja(220, 110, 0);
-        series_[F::puntuaciones] = seriepuntos("Puntuación", azul);
-        series_[F::pulsaciones] = seriepuntos("Pulsaciones/s", naranja);
-        // Each name says which figure it follows, so the legend reads without telling colours apart.
-        series_[F::diariapuntuacion] = linea("Media diaria (puntuación)", azul, Qt::DashLine);
-        series_[F::diariapulsaciones] = linea("Media diaria (pulsaciones)", naranja, Qt::DashLine);
-        series_[F::movilpuntuacion] = linea("Media de 5 (puntuación)", azul);
-        series_[F::movilpulsaciones] = linea("Media de 5 (pulsaciones)", naranja);
-        series_[F::aprobado] = linea("Aprobado", QColor(0, 150, 0), Qt::DotLine);
+        vista_ = new QWidget;
+        auto* grafico = new QChartView(grafico_);
+        grafico->setRenderHint(QPainter::Antialiasing);
+        for (int s = 0; s < F::series; ++s)
+            series_[std::size_t(s)] = serie(aspectos[s], vista_->devicePixelRatioF());
 
         fechas_ = new QDateTimeAxis;
         fechas_->setFormat("dd/MM");
@@ -65,20 +138,20 @@ class GraficoCharts : public GraficoProgreso {
         ejepuntuacion->setRange(0, 10);
         ejepuntuacion->setTickCount(11);
         ejepulsaciones_ = eje("Pulsaciones por segundo", Qt::AlignRight, grafico_);
-        // Scores first, then keys per second, as the legend lists them.
-        for (const F::Serie s : {F::puntuaciones, F::diariapuntuacion, F::movilpuntuacion, F::aprobado,
-                                 F::pulsaciones, F::diariapulsaciones, F::movilpulsaciones}) {
+        for (const F::Serie s : orden) {
             grafico_->addSeries(series_[s]);
             series_[s]->attachAxis(fechas_);
             const bool izquierda = s == F::puntuaciones || s == F::diariapuntuacion ||
                                    s == F::movilpuntuacion || s == F::aprobado;
             series_[s]->attachAxis(izquierda ? ejepuntuacion : ejepulsaciones_);
         }
-        grafico_->legend()->setAlignment(Qt::AlignRight);  // one name a line: none is cut short
+        grafico_->legend()->hide();
         grafico_->setLocale(QLocale(QLocale::Spanish, QLocale::Spain));
         grafico_->setLocalizeNumbers(true);
-        vista_ = new QChartView(grafico_);
-        vista_->setRenderHint(QPainter::Antialiasing);
+        auto* fila = new QHBoxLayout(vista_);
+        fila->setContentsMargins(0, 0, 0, 0);
+        fila->addWidget(grafico, 1);
+        fila->addWidget(new Leyenda, 0, Qt::AlignVCenter);
     }
 
     QWidget* vista() override { return vista_; }
@@ -87,6 +160,8 @@ class GraficoCharts : public GraficoProgreso {
         for (int s = 0; s < FigurasGrafico::series; ++s)
             series_[std::size_t(s)]->replace(f.puntos[std::size_t(s)]);
         const EscalaProgreso& e = f.escala;
+        fechas_->setFormat(e.horas ? "HH:mm" : "dd/MM");
+        fechas_->setTitleText(e.horas ? QStringLiteral("Hora") : QStringLiteral("Fecha"));
         fechas_->setRange(QDateTime::fromSecsSinceEpoch(e.desde), QDateTime::fromSecsSinceEpoch(e.hasta));
         fechas_->setTickCount(e.marcasfechas);
         ejepulsaciones_->setRange(0, e.topepulsaciones);
@@ -100,7 +175,7 @@ class GraficoCharts : public GraficoProgreso {
     std::array<QLineSeries*, FigurasGrafico::series> series_{};
     QDateTimeAxis* fechas_;
     QValueAxis* ejepulsaciones_;
-    QChartView* vista_;
+    QWidget* vista_;  // the chart and its legend
 };
 
 }  // namespace
