@@ -1,0 +1,192 @@
+#include "aula/conexionpg.h"
+
+#include <libpq-fe.h>
+
+#include <algorithm>
+#include <bit>
+#include <cstring>
+
+namespace {
+
+// Type oids of the built-in types, fixed in PostgreSQL's catalogue.
+constexpr unsigned oidbool = 16, oidbytea = 17, oidint8 = 20, oidint4 = 23, oidtext = 25, oidfloat8 = 701,
+                   oiduuid = 2950;
+
+std::uint32_t invertir(std::uint32_t v) {
+    return __builtin_bswap32(v);
+}
+std::uint64_t invertir(std::uint64_t v) {
+    return __builtin_bswap64(v);
+}
+
+template <class T>
+std::string grande(T v) {
+    if constexpr (std::endian::native == std::endian::little) v = invertir(v);
+    std::string s(sizeof v, '\0');
+    std::memcpy(s.data(), &v, sizeof v);
+    return s;
+}
+
+template <class T>
+T degrande(std::string_view s) {
+    T v;
+    std::memcpy(&v, s.data(), sizeof v);
+    if constexpr (std::endian::native == std::endian::little) v = invertir(v);
+    return v;
+}
+
+std::string mensajede(const PGresult* r, PGconn* c) {
+    std::string m = r ? PQresultErrorMessage(r) : PQerrorMessage(c);
+    while (!m.empty() && (m.back() == '\n' || m.back() == ' ')) m.pop_back();
+    return m;
+}
+
+[[noreturn]] void fallar(PGresult* r, PGconn* c) {
+    const char* estado = r ? PQresultErrorField(r, PG_DIAG_SQLSTATE) : nullptr;
+    ErrorServidor error(mensajede(r, c), estado ? estado : "");
+    PQclear(r);
+    throw error;
+}
+
+FilasPg comprobar(PGresult* r, PGconn* c) {
+    const auto estado = r ? PQresultStatus(r) : PGRES_FATAL_ERROR;
+    if (estado != PGRES_COMMAND_OK && estado != PGRES_TUPLES_OK) fallar(r, c);
+    return FilasPg(r);
+}
+
+}  // namespace
+
+ParametroPg ParametroPg::entero(std::int32_t v) {
+    return {grande(std::uint32_t(v)), oidint4};
+}
+ParametroPg ParametroPg::entero64(std::int64_t v) {
+    return {grande(std::uint64_t(v)), oidint8};
+}
+ParametroPg ParametroPg::real(double v) {
+    return {grande(std::bit_cast<std::uint64_t>(v)), oidfloat8};
+}
+ParametroPg ParametroPg::binario(std::string_view datos) {
+    return {std::string(datos), oidbytea};
+}
+ParametroPg ParametroPg::texto(std::string_view utf8) {
+    return {std::string(utf8), oidtext};
+}
+ParametroPg ParametroPg::logico(bool v) {
+    return {std::string(1, v ? '\1' : '\0'), oidbool};
+}
+ParametroPg ParametroPg::uuid(std::string_view dieciseis) {
+    return {std::string(dieciseis), oiduuid};
+}
+
+FilasPg::FilasPg(pg_result* resultado) : resultado_(resultado, PQclear) {}
+
+int FilasPg::filas() const {
+    return PQntuples(resultado_.get());
+}
+
+bool FilasPg::nulo(int fila, int columna) const {
+    return PQgetisnull(resultado_.get(), fila, columna);
+}
+
+std::string_view FilasPg::campo(int fila, int columna, int tamano) const {
+    if (fila >= filas() || columna >= PQnfields(resultado_.get()) || nulo(fila, columna))
+        throw ErrorServidor("el servidor no devolvió el dato esperado", "");
+    const int largo = PQgetlength(resultado_.get(), fila, columna);
+    if (tamano >= 0 && largo != tamano) throw ErrorServidor("el servidor devolvió un dato de otro tipo", "");
+    return {PQgetvalue(resultado_.get(), fila, columna), std::size_t(largo)};
+}
+
+std::int32_t FilasPg::entero(int fila, int columna) const {
+    return std::int32_t(degrande<std::uint32_t>(campo(fila, columna, 4)));
+}
+std::int64_t FilasPg::entero64(int fila, int columna) const {
+    return std::int64_t(degrande<std::uint64_t>(campo(fila, columna, 8)));
+}
+double FilasPg::real(int fila, int columna) const {
+    return std::bit_cast<double>(degrande<std::uint64_t>(campo(fila, columna, 8)));
+}
+bool FilasPg::logico(int fila, int columna) const {
+    return campo(fila, columna, 1)[0] != 0;
+}
+std::string FilasPg::bytes(int fila, int columna) const {
+    return std::string(campo(fila, columna, -1));
+}
+
+ConexionPg::ConexionPg(const ConfiguracionAula& config, const AccesoPg& acceso) {
+    const std::string puerto = std::to_string(config.puerto);
+    // Every parameter by keyword, none from a connection string: nothing typed can add one. The
+    // keepalives let the server notice within a minute that a PC went away, and free its locks.
+    std::vector<const char*> claves, valores;
+    auto poner = [&](const char* clave, const std::string& valor) {
+        claves.push_back(clave);
+        valores.push_back(valor.c_str());
+    };
+    const std::string servidor = acceso.servidorsocket.empty() ? config.servidor : acceso.servidorsocket;
+    poner("host", servidor);
+    poner("port", puerto);
+    poner("dbname", config.base);
+    poner("user", acceso.usuario);
+    if (!acceso.clave.empty()) poner("password", acceso.clave);
+    static const std::string verificar = "verify-full", exigir = "require", nada = "", diez = "10",
+                             cinco = "5", tres = "3", nombre = "teclario";
+    if (acceso.seguro) {
+        poner("sslmode", verificar);
+        poner("sslrootcert", config.ca);
+        poner("channel_binding", exigir);
+    }
+    poner("connect_timeout", diez);
+    poner("keepalives", std::string("1"));
+    poner("keepalives_idle", diez);
+    poner("keepalives_interval", cinco);
+    poner("keepalives_count", tres);
+    poner("application_name", nombre);
+    claves.push_back(nullptr);
+    valores.push_back(nullptr);
+    pg_ = PQconnectdbParams(claves.data(), valores.data(), 0);
+    if (!pg_ || PQstatus(pg_) != CONNECTION_OK) {
+        ErrorServidor error(mensajede(nullptr, pg_), "");
+        PQfinish(pg_);
+        pg_ = nullptr;
+        throw error;
+    }
+}
+
+ConexionPg::~ConexionPg() {
+    PQfinish(pg_);
+}
+
+bool ConexionPg::viva() const {
+    return PQstatus(pg_) == CONNECTION_OK;
+}
+
+FilasPg ConexionPg::ejecutar(const std::string& sql, std::initializer_list<ParametroPg> parametros,
+                             const char* nombre) {
+    return ejecutar(sql, std::vector<ParametroPg>(parametros), nombre);
+}
+
+FilasPg ConexionPg::ejecutar(const std::string& sql, const std::vector<ParametroPg>& parametros,
+                             const char* nombre) {
+    std::vector<unsigned> tipos;
+    std::vector<const char*> valores;
+    std::vector<int> largos, formatos;
+    for (const auto& p : parametros) {
+        tipos.push_back(p.tipo);
+        valores.push_back(p.nulo ? nullptr : p.bytes.data());
+        largos.push_back(int(p.bytes.size()));
+        formatos.push_back(1);
+    }
+    const int n = int(parametros.size());
+    if (!nombre)
+        return comprobar(PQexecParams(pg_, sql.c_str(), n, tipos.data(), valores.data(), largos.data(),
+                                      formatos.data(), 1),
+                         pg_);
+    if (std::find(preparadas_.begin(), preparadas_.end(), nombre) == preparadas_.end()) {
+        comprobar(PQprepare(pg_, nombre, sql.c_str(), n, tipos.data()), pg_);
+        preparadas_.emplace_back(nombre);
+    }
+    return comprobar(PQexecPrepared(pg_, nombre, n, valores.data(), largos.data(), formatos.data(), 1), pg_);
+}
+
+void ConexionPg::ejecutarguion(const std::string& sql) {
+    comprobar(PQexec(pg_, sql.c_str()), pg_);
+}
