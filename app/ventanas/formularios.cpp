@@ -8,7 +8,7 @@
 #include "app/ventanas/acerca.h"
 #include "app/ventanas/panel.h"
 #include "app/ventanas/principal.h"
-#include "lessons/ventanas/contornosiguiente.h"
+#include "lessons/ventanas/capaguia.h"
 #include "lessons/ventanas/dedos.h"
 #include "lessons/ventanas/teclado.h"
 #include "lessons/ventanas/teclasdebiles.h"
@@ -95,8 +95,8 @@ void crearformularios() {
                                                                     *Form2->juegoqt,
                                                                     *Form3,
                                                                     *Form4,
-                                                                    *Form3->contornos,
-                                                                    *Form4->contornos,
+                                                                    *Form3->capa,
+                                                                    *Form4->capa,
                                                                     *Form5,
                                                                     *Form5,
                                                                     *Form7,

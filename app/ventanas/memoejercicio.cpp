@@ -49,7 +49,7 @@ void MemoEjercicio::recolorear(std::int32_t indice, Color color) {
     Letra& letra = letras_[static_cast<std::size_t>(indice)];
     letra.color = color;
     letra.subrayado = true;
-    viewport()->update(rectangulocaracter(indice));
+    viewport()->repaint(rectangulocaracter(indice));
     cursor_ = indice + 1;
     mostrarcursor();
 }
@@ -170,13 +170,19 @@ void MemoEjercicio::paintEvent(QPaintEvent* evento) {
 }
 
 // Draws the part of one line that lies in `recorte`, one stretch of equal colour and underline
-// at a time: the glyphs of that stretch alone, from the one layout, in the characters' colour.
+// at a time, in the characters' colour. A keystroke repaints a few characters of one line: their
+// positions, glyphs and underline come from what the layout measured once, not measured again.
 void MemoEjercicio::pintarlinea(QPainter& pintor, const QTextLine& linea, const QRect& recorte) {
     const QPointF origen(margen, margen - verticalScrollBar()->value());
     const int inicio = linea.textStart();
     const int fin = inicio + linea.textLength();
-    int desde = std::max(inicio, linea.xToCursor(recorte.left() - origen.x()) - 1);
-    const int hasta = std::min(fin, linea.xToCursor(recorte.right() - origen.x()) + 2);
+    xde(linea, inicio);  // the line's positions, measured once
+    const auto primero = equis_.begin() + inicio, ultimo = equis_.begin() + fin;
+    // The characters whose box meets the strip, and one more to either side for overhangs.
+    int desde = int(std::upper_bound(primero, ultimo, recorte.left() - origen.x()) - equis_.begin()) - 2;
+    int hasta = int(std::upper_bound(primero, ultimo, recorte.right() + 1 - origen.x()) - equis_.begin()) + 1;
+    desde = std::max(inicio, desde);
+    hasta = std::min(fin, hasta);
     pintor.setClipRect(recorte);
     while (desde < hasta) {
         const Letra& primera = letras_[static_cast<std::size_t>(desde)];
@@ -185,19 +191,38 @@ void MemoEjercicio::pintarlinea(QPainter& pintor, const QTextLine& linea, const 
                letras_[static_cast<std::size_t>(tramo)].subrayado == primera.subrayado)
             ++tramo;
         pintor.setPen(colorqt(primera.color));
-        for (const QGlyphRun& glifos : linea.glyphRuns(desde, tramo - desde))
-            pintor.drawGlyphRun(origen, glifos);
+        for (int i = desde; i < tramo; ++i)
+            for (const QGlyphRun& glifos : glifosde(linea, i)) pintor.drawGlyphRun(origen, glifos);
         if (primera.subrayado) {
             const qreal x1 = xde(linea, desde);
             const qreal x2 = xde(linea, tramo);
-            const QFontMetricsF medidas(fuentede(primera));
-            const qreal y = origen.y() + linea.y() + linea.ascent() + medidas.underlinePos();
-            pintor.fillRect(QRectF(origen.x() + x1, y, x2 - x1, std::max<qreal>(1, medidas.lineWidth())),
-                            colorqt(primera.color));
+            const Subrayado& s = subrayadode(primera);
+            const qreal y = origen.y() + linea.y() + linea.ascent() + s.posicion;
+            pintor.fillRect(QRectF(origen.x() + x1, y, x2 - x1, s.grosor), colorqt(primera.color));
         }
         desde = tramo;
     }
     pintor.setClipping(false);
+}
+
+const QList<QGlyphRun>& MemoEjercicio::glifosde(const QTextLine& linea, std::int32_t indice) {
+    auto& glifos = glifos_[static_cast<std::size_t>(indice)];
+    if (!glifos) glifos = linea.glyphRuns(indice, 1);
+    return *glifos;
+}
+
+const MemoEjercicio::Subrayado& MemoEjercicio::subrayadode(const Letra& letra) {
+    const int clave = letra.tamano * 16 + (letra.estilo.negrita ? 1 : 0) + (letra.estilo.cursiva ? 2 : 0) +
+                      (letra.estilo.subrayado ? 4 : 0) + (letra.estilo.tachado ? 8 : 0);
+    auto hallado = subrayados_.find(clave);
+    if (hallado == subrayados_.end()) {
+        const QFontMetricsF medidas(fuentede(letra));
+        hallado =
+            subrayados_
+                .emplace(clave, Subrayado{medidas.underlinePos(), std::max<qreal>(1, medidas.lineWidth())})
+                .first;
+    }
+    return hallado->second;
 }
 
 void MemoEjercicio::resizeEvent(QResizeEvent* evento) {
@@ -253,6 +278,8 @@ void MemoEjercicio::disponer() {
     disposicion_.endLayout();
     equis_.assign(letras_.size(), 0);
     lineamedida_.assign(static_cast<std::size_t>(disposicion_.lineCount()), false);
+    glifos_.assign(letras_.size(), std::nullopt);
+    subrayados_.clear();
     altototal_ = static_cast<int>(std::ceil(y));
     ajustardesplazamiento();
 }

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <QAbstractScrollArea>
+#include <QGlyphRun>
 #include <QTextLayout>
 #include <cstdint>
+#include <map>
+#include <optional>
 #include <vector>
 
 #include "app/formato.h"
@@ -69,12 +72,20 @@ class MemoEjercicio : public QAbstractScrollArea, public VistaEjercicio, public 
     // The x of the left edge of character i within its line, or of the line's end for the index
     // after its last character. Computed a line at a time, when first needed, kept until the next layout.
     qreal xde(const QTextLine& linea, std::int32_t indice);
+    // The glyphs of character i, taken from the layout when first drawn and kept until the next one.
+    const QList<QGlyphRun>& glifosde(const QTextLine& linea, std::int32_t indice);
+    struct Subrayado {
+        qreal posicion, grosor;
+    };
+    const Subrayado& subrayadode(const Letra& letra);  // of the letter's font, kept until the next layout
 
     QString texto_;
     std::vector<Letra> letras_;
     QTextLayout disposicion_;
     std::vector<qreal> equis_;  // per character
     std::vector<bool> lineamedida_;
+    std::vector<std::optional<QList<QGlyphRun>>> glifos_;  // per character
+    std::map<int, Subrayado> subrayados_;                  // by size and style
     bool sindisponer_ = true;
     int altototal_ = 0;
     std::int32_t cursor_ = 0;

@@ -1,24 +1,17 @@
 #include "lessons/ventanas/dedos.h"
 
 #include <QCloseEvent>
-#include <QLabel>
+#include <QPaintEvent>
 
 #include "app/ventanas/dibujoqt.h"
 #include "app/ventanas/teclassesion.h"
-#include "lessons/ventanas/contornosiguiente.h"
-#include "lessons/ventanas/marca.h"
+#include "lessons/ventanas/capaguia.h"
 #include "sesion/sesion.h"
 
 TForm4::TForm4() : QWidget(nullptr, Qt::Tool) {
     setWindowTitle(QStringLiteral("Posición de los dedos"));
     setFixedSize(ancho, alto);
-    // Image1: the hands stretched to 369 x 145.
-    auto* Image1 = new QLabel(this);
-    Image1->setPixmap(dibujosvg(":/imagenes/manos.svg", QSize(369, 145), Qt::white));
-    Image1->setGeometry(0, 0, 369, 145);
-    Shape1 = new Marca(this, Marca::Forma::circulo, colorinicialdedo);
-    Shape1->setGeometry(esquinainicialdedo.left, esquinainicialdedo.top, anchocajadedo, altocajadedo);
-    contornos = new ContornosSiguiente(this, ContornosSiguiente::Forma::circulo, Shape1);
+    capa = new CapaGuia(this, CapaGuia::Forma::circulo, colorinicialdedo);
 }
 
 void TForm4::conectar(Sesion& sesion, MenusPrincipal& menus) {
@@ -26,20 +19,25 @@ void TForm4::conectar(Sesion& sesion, MenusPrincipal& menus) {
     menus_ = &menus;
 }
 
+// Image1: the hands stretched to 369 x 145, drawn by the window where it is uncovered.
+void TForm4::paintEvent(QPaintEvent* evento) {
+    pintarparte(*this, dibujosvg(":/imagenes/manos.svg", QSize(369, 145), Qt::white), evento->rect());
+}
+
 void TForm4::colocarmarca(Punto esquina) {
-    Shape1->move(esquina.left, esquina.top);
+    capa->colocarmarca(QRect(esquina.left, esquina.top, anchocajadedo, altocajadedo));
 }
 
 void TForm4::mostrarmarca() {
-    Shape1->show();
+    capa->mostrarmarca(true);
 }
 
 void TForm4::ocultarmarca() {
-    Shape1->hide();
+    capa->mostrarmarca(false);
 }
 
 void TForm4::rellenarmarca(Color color) {
-    Shape1->rellenar(color);
+    capa->rellenarmarca(color);
 }
 
 void TForm4::closeEvent(QCloseEvent* evento) {

@@ -4,8 +4,7 @@
 
 #include "lessons/guiateclas.h"
 
-class ContornosSiguiente;
-class Marca;
+class CapaGuia;
 class MenusPrincipal;
 class Sesion;
 
@@ -27,10 +26,10 @@ class TForm4 : public QWidget, public VistaDedos {
     void ocultarmarca() override;
     void rellenarmarca(Color color) override;
 
-    Marca* Shape1;
-    ContornosSiguiente* contornos;
+    CapaGuia* capa;  // the finger mark Shape1 and the next-key guide's outlines
 
   protected:
+    void paintEvent(QPaintEvent* evento) override;
     void closeEvent(QCloseEvent* evento) override;
     void keyPressEvent(QKeyEvent* evento) override;
 

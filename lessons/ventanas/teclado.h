@@ -5,9 +5,8 @@
 
 #include "lessons/guiateclas.h"
 
-class ContornosSiguiente;
+class CapaGuia;
 class QLabel;
-class Marca;
 class MenusPrincipal;
 class Sesion;
 
@@ -32,10 +31,10 @@ class TForm3 : public QWidget, public VistaTeclado {
     void ponerrotulo(std::int32_t etiqueta, const std::string& texto) override;
 
     QLabel* etiqueta(std::int32_t numero) const { return etiquetas_[static_cast<std::size_t>(numero)]; }
-    Marca* Shape1;
-    ContornosSiguiente* contornos;
+    CapaGuia* capa;  // the key mark Shape1 and the next-key guide's outlines
 
   protected:
+    void paintEvent(QPaintEvent* evento) override;
     void closeEvent(QCloseEvent* evento) override;
     void keyPressEvent(QKeyEvent* evento) override;
 

@@ -5,6 +5,7 @@
 
 #include "app/ventanas/colorqt.h"
 #include "app/ventanas/estiloventanas.h"
+#include "app/ventanas/rotuloestatico.h"
 #include "app/ventanas/teclassesion.h"
 #include "app/ventanas/textoqt.h"
 #include "sesion/sesion.h"
@@ -67,7 +68,7 @@ TForm5::TForm5() : QWidget(nullptr, Qt::Tool) {
         QLabel* titulo = rotulo(*this, l.nombre, leftrotulos, l.top, l.texto);
         titulo->setFont(letrarotulos);
         titulo->adjustSize();
-        auto* label = new QLabel(this);
+        auto* label = new RotuloEstatico(this);
         label->setObjectName(QString::fromLatin1(l.nombrefigura));
         // Wide enough for any figure up to the box's edge, so a new figure repaints only its label
         // and never resizes it. The learner's score stands a pixel lower than its caption.

@@ -5,8 +5,8 @@
 
 #include "app/ventanas/panel.h"
 #include "app/ventanas/principal.h"
+#include "lessons/ventanas/capaguia.h"
 #include "lessons/ventanas/dedos.h"
-#include "lessons/ventanas/marca.h"
 #include "lessons/ventanas/teclado.h"
 #include "ventanas/entornoventanas.h"
 #include "ventanas/pixeles.h"
@@ -88,7 +88,7 @@ TEST_F(SiguienteTecla, lamarcajuzgadatieneprioridad) {
     empezar("ab");
     EXPECT_GT(contorno(*Form3, teclaa), 20);
     tecla(QEvent::KeyPress, 38, Qt::Key_A, "a");
-    EXPECT_TRUE(Form3->Shape1->isVisible());
+    EXPECT_TRUE(Form3->capa->marca().visible);
     EXPECT_EQ(contorno(*Form3, teclaa.adjusted(3, 3, -3, -3)), 0);
     tecla(QEvent::KeyRelease, 38, Qt::Key_A, "a");
     EXPECT_GT(contorno(*Form3, teclab), 20);

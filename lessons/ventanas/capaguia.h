@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QPixmap>
+#include <QWidget>
+#include <map>
+#include <tuple>
+
+#include "lessons/guiasiguiente.h"
+#include "sesion/sessionstate.h"
+
+// What a guide window draws over its picture: the judged mark, a filled shape with a 1-pixel black
+// outline (the keyboard's a rounded rectangle, the finger window's a circle centred in its box),
+// and under it the next-key guide's outlines, thick and orange with nothing filled so they cannot
+// be taken for the judged mark, one for the key (or finger) and one for the modifier held with it.
+//
+// One transparent layer over the whole window that never moves draws them all: a keystroke only
+// repaints the rectangles a mark leaves and takes. Showing, hiding and moving child widgets made
+// Qt recompute every sibling's region and post events at every key going down and coming up.
+class CapaGuia : public QWidget, public VistaSiguiente {
+  public:
+    enum class Forma { redondeada, circulo };
+    CapaGuia(QWidget* ventana, Forma forma, Color relleno);
+
+    // The judged mark: hidden until shown.
+    struct Marca {
+        QRect lugar;
+        bool visible = false;
+        Color relleno;
+    };
+    const Marca& marca() const { return marca_; }
+    void colocarmarca(const QRect& lugar);
+    void mostrarmarca(bool visible);
+    void rellenarmarca(Color color);
+
+    void marcarsiguiente(const MarcasSiguiente& marcas) override;
+
+  protected:
+    void paintEvent(QPaintEvent* evento) override;
+
+  private:
+    void pintarcontorno(QPainter& pintor, const std::optional<Rectangulo>& lugar);
+    // Stroking a curve costs more than the rest of the repaint, and there are only a few sizes and
+    // colours: each shape is drawn once and then copied.
+    const QPixmap& dibujo(QSize tamano, bool contorno, Color relleno);
+
+    Forma forma_;
+    Marca marca_;
+    MarcasSiguiente siguiente_{};
+    std::map<std::tuple<int, int, bool, Color>, QPixmap> dibujos_;
+};
