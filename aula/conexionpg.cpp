@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -84,6 +85,10 @@ int FilasPg::filas() const {
     return PQntuples(resultado_.get());
 }
 
+int FilasPg::afectadas() const {
+    return std::atoi(PQcmdTuples(resultado_.get()));
+}
+
 bool FilasPg::nulo(int fila, int columna) const {
     return PQgetisnull(resultado_.get(), fila, columna);
 }
@@ -127,12 +132,14 @@ ConexionPg::ConexionPg(const ConfiguracionAula& config, const AccesoPg& acceso) 
     poner("dbname", config.base);
     poner("user", acceso.usuario);
     if (!acceso.clave.empty()) poner("password", acceso.clave);
-    static const std::string verificar = "verify-full", exigir = "require", nada = "", diez = "10",
+    static const std::string verificar = "verify-full", exigir = "require", sinssl = "disable", diez = "10",
                              cinco = "5", tres = "3", nombre = "teclario";
     if (acceso.seguro) {
         poner("sslmode", verificar);
         poner("sslrootcert", config.ca);
         poner("channel_binding", exigir);
+    } else {
+        poner("sslmode", sinssl);
     }
     poner("connect_timeout", diez);
     poner("keepalives", std::string("1"));
@@ -144,7 +151,7 @@ ConexionPg::ConexionPg(const ConfiguracionAula& config, const AccesoPg& acceso) 
     valores.push_back(nullptr);
     pg_ = PQconnectdbParams(claves.data(), valores.data(), 0);
     if (!pg_ || PQstatus(pg_) != CONNECTION_OK) {
-        ErrorServidor error(mensajede(nullptr, pg_), "");
+        ErrorServidor error(mensajede(nullptr, pg_), "", pg_ && PQconnectionUsedPassword(pg_));
         PQfinish(pg_);
         pg_ = nullptr;
         throw error;
@@ -153,6 +160,14 @@ ConexionPg::ConexionPg(const ConfiguracionAula& config, const AccesoPg& acceso) 
 
 ConexionPg::~ConexionPg() {
     PQfinish(pg_);
+}
+
+std::string ConexionPg::verificador(const std::string& clave, const std::string& usuario) {
+    char* hecho = PQencryptPasswordConn(pg_, clave.c_str(), usuario.c_str(), "scram-sha-256");
+    if (!hecho) throw ErrorServidor(mensajede(nullptr, pg_), "");
+    std::string texto(hecho);
+    PQfreemem(hecho);
+    return texto;
 }
 
 bool ConexionPg::viva() const {

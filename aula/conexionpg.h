@@ -16,14 +16,18 @@ struct pg_result;
 
 // A failure the server or the network reported. `sqlstate` is the server's five-character code
 // when it gave one ("42501": not allowed), empty for a connection that broke or never was.
+// `clavepedida`: a connection the server refused after asking for the password (a wrong password
+// or an unknown role look the same), as opposed to a server that was not reached or not trusted.
 class ErrorServidor : public std::runtime_error {
   public:
-    ErrorServidor(const std::string& mensaje, std::string sqlstate)
-        : std::runtime_error(mensaje), sqlstate_(std::move(sqlstate)) {}
+    ErrorServidor(const std::string& mensaje, std::string sqlstate, bool clavepedida = false)
+        : std::runtime_error(mensaje), sqlstate_(std::move(sqlstate)), clavepedida_(clavepedida) {}
     const std::string& sqlstate() const { return sqlstate_; }
+    bool clavepedida() const { return clavepedida_; }
 
   private:
     std::string sqlstate_;
+    bool clavepedida_;
 };
 
 // One parameter of a statement, in PostgreSQL's binary form: no text escaping anywhere, and an
@@ -47,6 +51,7 @@ class FilasPg {
   public:
     explicit FilasPg(pg_result* resultado);
     int filas() const;
+    int afectadas() const;  // rows an INSERT, UPDATE or DELETE reached
     bool nulo(int fila, int columna) const;
     std::int32_t entero(int fila, int columna) const;
     std::int64_t entero64(int fila, int columna) const;
@@ -66,6 +71,7 @@ struct AccesoPg {
     std::string clave{};    // UTF-8; empty: none sent
     // A server whose certificate names another host, or that is not signed by the configured CA,
     // is refused; so is a server that does not prove itself through SCRAM bound to the TLS channel.
+    // Off: plain text, only for the local socket (or to show that the server refuses it).
     bool seguro = true;
     std::string servidorsocket{};  // a local socket folder instead of the configured host (tests, setup)
 };
@@ -85,6 +91,10 @@ class ConexionPg {
                      const char* nombre = nullptr);
     // Several statements without parameters, as one script (the schema).
     void ejecutarguion(const std::string& sql);
+
+    // A password's SCRAM-SHA-256 verifier, made here: what the server keeps, so the password itself
+    // never travels in a statement (nor reaches the server's log).
+    std::string verificador(const std::string& clave, const std::string& usuario);
 
     bool viva() const;
     pg_conn* pg() { return pg_; }

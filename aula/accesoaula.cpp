@@ -1,0 +1,62 @@
+#include "aula/accesoaula.h"
+
+#include "texto/texto1252.h"
+
+namespace {
+
+// NAMEDATALEN - 1: the longest role name the server keeps whole.
+constexpr std::size_t largomaximorol = 63;
+
+std::optional<std::string> plegado(std::string_view texto) {
+    if (texto.empty() || texto.find('\0') != std::string_view::npos) return std::nullopt;
+    return utf8desde1252(minusculas1252(texto));
+}
+
+std::string inalcanzable(const ConfiguracionAula& config, const std::string& detalle) {
+    return a1252("No se puede conectar con el servidor del aula «" + config.servidor + "» (puerto " +
+                 std::to_string(config.puerto) + "): " + detalle);
+}
+
+}  // namespace
+
+std::optional<std::string> rolalumno(std::string_view nombre) {
+    auto p = plegado(nombre);
+    if (!p) return std::nullopt;
+    std::string rol = std::string(prefijoalumno) + *p;
+    if (rol.size() > largomaximorol) return std::nullopt;
+    return rol;
+}
+
+std::optional<std::string> claveservidor(std::string_view clave) {
+    return plegado(clave);
+}
+
+EntradaAula entraralumno(const ConfiguracionAula& config, std::string_view nombre, std::string_view clave) {
+    const auto rol = rolalumno(nombre);
+    const auto secreto = claveservidor(clave);
+    if (!rol || !secreto) return {EstadoEntrada::rechazado, "Usuario Incorrecto", nullptr};
+    std::unique_ptr<ConexionPg> conexion;
+    try {
+        conexion = std::make_unique<ConexionPg>(config, AccesoPg{.usuario = *rol, .clave = *secreto});
+    } catch (const ErrorServidor& error) {
+        if (error.clavepedida()) return {EstadoEntrada::rechazado, "Usuario Incorrecto", nullptr};
+        return {EstadoEntrada::fallido, inalcanzable(config, error.what()), nullptr};
+    }
+    try {
+        const auto filas = conexion->ejecutar(
+            "SELECT NOT (r.rolsuper OR r.rolcreaterole OR r.rolcreatedb OR r.rolreplication OR "
+            "r.rolbypassrls)"
+            " AND pg_has_role('teclario_alumnos', 'MEMBER')"
+            " AND NOT pg_has_role('teclario_profesores', 'MEMBER')"
+            " AND EXISTS (SELECT FROM teclario.alumnos a WHERE a.rol = current_user)"
+            " FROM pg_catalog.pg_roles r WHERE r.rolname = current_user");
+        if (filas.filas() != 1 || !filas.logico(0, 0))
+            return {EstadoEntrada::rechazado, "Usuario Incorrecto", nullptr};
+    } catch (const ErrorServidor& error) {
+        return {EstadoEntrada::fallido,
+                a1252("El servidor del aula «" + config.servidor +
+                      "» no tiene preparadas las tablas de Teclario: " + error.what()),
+                nullptr};
+    }
+    return {EstadoEntrada::dentro, {}, std::move(conexion)};
+}
