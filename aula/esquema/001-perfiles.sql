@@ -100,38 +100,33 @@ CREATE TABLE teclario.clasealumnos (
     PRIMARY KEY (clase, rol)
 );
 
-ALTER TABLE teclario.alumnos ENABLE ROW LEVEL SECURITY;
-ALTER TABLE teclario.preferencias ENABLE ROW LEVEL SECURITY;
-ALTER TABLE teclario.progreso ENABLE ROW LEVEL SECURITY;
-ALTER TABLE teclario.intentos ENABLE ROW LEVEL SECURITY;
-ALTER TABLE teclario.teclas ENABLE ROW LEVEL SECURITY;
-ALTER TABLE teclario.clases ENABLE ROW LEVEL SECURITY;
-ALTER TABLE teclario.clasealumnos ENABLE ROW LEVEL SECURITY;
-
--- A learner: own rows only, and a new or changed row must be their own and hang under their own
--- learner row (the foreign key's own check would not look at whose parent it is).
+-- Row-level security on every table. A learner: own rows only, and a new or changed row must be
+-- their own and hang under their own learner row (the foreign key's own check would not look at
+-- whose parent it is). A teacher reads every learner's rows and keeps the classes.
+DO $$
+DECLARE
+    tabla text;
+BEGIN
+    FOREACH tabla IN ARRAY ARRAY['alumnos', 'preferencias', 'progreso', 'intentos', 'teclas', 'clases',
+                                 'clasealumnos'] LOOP
+        EXECUTE format('ALTER TABLE teclario.%I ENABLE ROW LEVEL SECURITY', tabla);
+    END LOOP;
+    FOREACH tabla IN ARRAY ARRAY['preferencias', 'progreso', 'intentos', 'teclas'] LOOP
+        EXECUTE format('CREATE POLICY alumno ON teclario.%I FOR ALL TO teclario_alumnos'
+                       ' USING (rol = current_user) WITH CHECK (rol = current_user'
+                       ' AND EXISTS (SELECT FROM teclario.alumnos a WHERE a.rol = current_user))', tabla);
+    END LOOP;
+    FOREACH tabla IN ARRAY ARRAY['alumnos', 'preferencias', 'progreso', 'intentos', 'teclas'] LOOP
+        EXECUTE format('CREATE POLICY profesor ON teclario.%I FOR SELECT TO teclario_profesores USING (true)',
+                       tabla);
+    END LOOP;
+    FOREACH tabla IN ARRAY ARRAY['clases', 'clasealumnos'] LOOP
+        EXECUTE format('CREATE POLICY profesor ON teclario.%I FOR ALL TO teclario_profesores'
+                       ' USING (true) WITH CHECK (true)', tabla);
+    END LOOP;
+END
+$$;
 CREATE POLICY alumno ON teclario.alumnos FOR SELECT TO teclario_alumnos USING (rol = current_user);
-CREATE POLICY alumno ON teclario.preferencias FOR ALL TO teclario_alumnos
-    USING (rol = current_user)
-    WITH CHECK (rol = current_user AND EXISTS (SELECT FROM teclario.alumnos a WHERE a.rol = current_user));
-CREATE POLICY alumno ON teclario.progreso FOR ALL TO teclario_alumnos
-    USING (rol = current_user)
-    WITH CHECK (rol = current_user AND EXISTS (SELECT FROM teclario.alumnos a WHERE a.rol = current_user));
-CREATE POLICY alumno ON teclario.intentos FOR ALL TO teclario_alumnos
-    USING (rol = current_user)
-    WITH CHECK (rol = current_user AND EXISTS (SELECT FROM teclario.alumnos a WHERE a.rol = current_user));
-CREATE POLICY alumno ON teclario.teclas FOR ALL TO teclario_alumnos
-    USING (rol = current_user)
-    WITH CHECK (rol = current_user AND EXISTS (SELECT FROM teclario.alumnos a WHERE a.rol = current_user));
-
--- A teacher reads every learner's rows and keeps the classes.
-CREATE POLICY profesor ON teclario.alumnos FOR SELECT TO teclario_profesores USING (true);
-CREATE POLICY profesor ON teclario.preferencias FOR SELECT TO teclario_profesores USING (true);
-CREATE POLICY profesor ON teclario.progreso FOR SELECT TO teclario_profesores USING (true);
-CREATE POLICY profesor ON teclario.intentos FOR SELECT TO teclario_profesores USING (true);
-CREATE POLICY profesor ON teclario.teclas FOR SELECT TO teclario_profesores USING (true);
-CREATE POLICY profesor ON teclario.clases FOR ALL TO teclario_profesores USING (true) WITH CHECK (true);
-CREATE POLICY profesor ON teclario.clasealumnos FOR ALL TO teclario_profesores USING (true) WITH CHECK (true);
 
 -- No DELETE for learners: attempts are append-only, and a profile is never removed by its learner.
 GRANT SELECT ON teclario.version, teclario.alumnos, teclario.resultados TO teclario_alumnos;
