@@ -13,6 +13,7 @@
 #include "app/ventanas/ayuda.h"
 #include "app/ventanas/cuadros.h"
 #include "app/ventanas/dibujoqt.h"
+#include "app/ventanas/menulecciones.h"
 #include "app/ventanas/textoqt.h"
 #include "sesion/sesion.h"
 
@@ -88,6 +89,10 @@ void TForm1::crearmenus() {
         connect(a, &QAction::triggered, this, [this, n] { sesion_->elegirleccion(n); });
     }
     practicateclasdebiles = accion(Lecciones1, "Práctica de teclas débiles");
+    // Read each time the menu opens, so the marks follow every lesson ended and every sign-in.
+    connect(Lecciones1, &QMenu::aboutToShow, this, [this] {
+        marcarlecciones(Leccin, leermarcaslecciones(sesion_->almacen, sesion_->estado.usuario));
+    });
 
     Juegos1 = barra->addMenu(QStringLiteral("Juegos"));
     Misiles1 = accion(Juegos1, "Misiles Alfabéticos");
