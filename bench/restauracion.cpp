@@ -114,7 +114,8 @@ void BM_exportar10000(benchmark::State& state) {
     const std::string csv = carpeta.fichero("intentos.csv");
     const std::string perfiles = carpeta.fichero("teclario/perfiles.sqlite3");
     for (auto _ : state)
-        if (const auto fallo = exportarcsv(intentos, csv, perfiles)) state.SkipWithError(fallo->c_str());
+        if (const auto r = exportarcsv(intentos, csv, perfiles); r.estado != Escritura::escrita)
+            state.SkipWithError(r.mensaje.c_str());
 }
 
 BENCHMARK(BM_restaurar60000enunalmacende6)->Unit(benchmark::kMillisecond)->Iterations(10);

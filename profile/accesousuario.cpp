@@ -8,36 +8,45 @@ AccesoUsuario::AccesoUsuario(Perfil& perfil, SessionState& estado, MenuPreferenc
 
 // The login window hides only once somebody is signed in, so a failed read after creating a user
 // leaves the window up with its message instead of a lesson that nobody owns.
-std::string AccesoUsuario::entrar(std::string_view nombre, std::string_view clave, bool nuevo) {
+Resultado<Entrada> AccesoUsuario::entrar(std::string_view nombre, std::string_view clave, bool nuevo) {
     const auto r = perfil_.leerperfil(nombre, clave, menu_);
-    if (r.estado == Acceso::rechazado) return "Usuario Incorrecto";
-    if (r.estado == Acceso::fallido) return r.mensaje;
+    if (r.estado == Acceso::rechazado) return {Entrada::rechazada, "Usuario Incorrecto"};
+    if (r.estado == Acceso::fallido) return {Entrada::fallida, r.mensaje};
     pantalla_.ocultar();
     pantalla_.mostrarexplicacion(nuevo ? 1 : estado_.leccion);
     pantalla_.darfocoprincipal();
     pantalla_.colorfondoejercicio(estado_.colorpanel);
-    return {};
+    return {Entrada::dentro, {}};
 }
 
 const std::string_view AccesoUsuario::textoajeno =
     "El nombre o la contraseña contiene caracteres que el programa no puede guardar (por ejemplo, "
     "letras de otros alfabetos o emojis).";
 
-std::string AccesoUsuario::Button1Click(std::u16string_view nombre, std::u16string_view clave) {
-    if (nombre.empty() || clave.empty()) return {};
+Resultado<Entrada> AccesoUsuario::Button1Click(std::u16string_view nombre, std::u16string_view clave) {
+    if (nombre.empty() || clave.empty()) return {Entrada::vacia, {}};
     const auto n = exacto1252(nombre), c = exacto1252(clave);
-    if (!n || !c) return a1252(textoajeno);
+    if (!n || !c) return {Entrada::rechazada, a1252(textoajeno)};
     return entrar(*n, *c, false);
 }
 
-std::string AccesoUsuario::Button2Click(std::u16string_view nombre, std::u16string_view clave) {
-    if (nombre.empty() || clave.empty()) return a1252("Introduzca un nombre y una contraseña.");
+Resultado<Entrada> AccesoUsuario::Button2Click(std::u16string_view nombre, std::u16string_view clave) {
+    if (nombre.empty() || clave.empty())
+        return {Entrada::rechazada, a1252("Introduzca un nombre y una contraseña.")};
     const auto n = exacto1252(nombre), c = exacto1252(clave);
-    if (!n || !c) return a1252(textoajeno);
+    if (!n || !c) return {Entrada::rechazada, a1252(textoajeno)};
     const auto r = perfil_.crearperfil(*n, *c);
-    if (r.estado == Alta::ocupado) return "El nombre introducido ya esta siendo utilizado.";
-    if (r.estado != Alta::creado) return r.mensaje;
-    return entrar(*n, *c, true);
+    switch (r.estado) {
+        case Alta::creado:
+            return entrar(*n, *c, true);
+        case Alta::ocupado:
+            return {Entrada::rechazada, "El nombre introducido ya esta siendo utilizado."};
+        case Alta::nombreinvalido:
+            return {Entrada::rechazada, r.mensaje};
+        case Alta::fallido:
+            break;
+    }
+    return {Entrada::fallida, r.mensaje};
 }
 
 void AccesoUsuario::cerrar() {

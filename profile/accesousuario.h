@@ -18,6 +18,10 @@ class PantallaInicio {
     virtual void terminarprograma() = 0;
 };
 
+// What a sign-in or a new user came to: dentro, signed in; vacia, nothing done and nothing to say
+// (a box left empty); rechazada, refused with the message to show; fallida, the store's message.
+enum class Entrada { dentro, vacia, rechazada, fallida };
+
 // The rules of the login window. Who is signed in is `usuario`; whether anybody is, `leccion`
 // (0 until the first sign-in of the run). Every failing attempt leaves the state as it was.
 class AccesoUsuario {
@@ -25,11 +29,10 @@ class AccesoUsuario {
     AccesoUsuario(Perfil& perfil, SessionState& estado, MenuPreferencias& menu, PantallaInicio& pantalla);
 
     // "&Aceptar" (and Enter in either box) and "&Nuevo usuario", with both boxes as typed (UTF-16).
-    // Each gives back the message the window shows (Windows-1252), or "" when it shows none. A name
-    // or password that Windows-1252 cannot hold is refused: turned into "?", two different
+    // A name or password that Windows-1252 cannot hold is refused: turned into "?", two different
     // passwords would open the same profile.
-    std::string Button1Click(std::u16string_view nombre, std::u16string_view clave);
-    std::string Button2Click(std::u16string_view nombre, std::u16string_view clave);
+    Resultado<Entrada> Button1Click(std::u16string_view nombre, std::u16string_view clave);
+    Resultado<Entrada> Button2Click(std::u16string_view nombre, std::u16string_view clave);
 
     static const std::string_view textoajeno;  // that refusal, in UTF-8
 
@@ -39,7 +42,7 @@ class AccesoUsuario {
     std::string textocerrar() const;
 
   private:
-    std::string entrar(std::string_view nombre, std::string_view clave, bool nuevo);
+    Resultado<Entrada> entrar(std::string_view nombre, std::string_view clave, bool nuevo);
 
     Perfil& perfil_;
     SessionState& estado_;

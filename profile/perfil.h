@@ -8,19 +8,12 @@
 
 #include "profile/profilestore.h"
 #include "profile/relojpared.h"
+#include "sesion/resultado.h"
 #include "sesion/sessionstate.h"
 
-// What a profile operation tells its caller. `mensaje` (Windows-1252) is the text the window shows
-// when there is one: the store's own message for a failure.
-template <class Estado>
-struct Resultado {
-    Estado estado;
-    std::string mensaje;
-};
-
-enum class Acceso { dentro, rechazado, fallido };              // leerperfil
-enum class Alta { creado, ocupado, nombreinvalido, fallido };  // crearperfil
-enum class Escritura { escrita, ninguna, fallida };            // ninguna: nobody to write for, silently
+// A failing profile operation's message is the store's own.
+enum class Acceso { dentro, rechazado, fallido };                     // leerperfil
+enum class Alta { creado, ocupado, nombreinvalido, fallido };         // crearperfil
 enum class Restauracion { restaurada, rechazada, ninguna, fallida };  // restaurarcopia
 
 // The main window's side of a sign-in: the difficulty check marks and the three sound commands of

@@ -18,13 +18,13 @@ void EstadLeccion::sindatos() {
 
 // The stored doubles are shown as they are: they were written from float32, so they give the
 // digits the other windows showed.
-void EstadLeccion::leercifras() {
+bool EstadLeccion::leercifras() {
     ProfileStore::Transaccion transaccion(almacen_, ProfileStore::Transaccion::lectura);
     const std::string ruta =
         leccionmostrada_ == 0 ? rutausuario(estado_.usuario) : rutaleccion(estado_.usuario, leccionmostrada_);
     if (!almacen_.OpenKey(ruta, false)) {
         sindatos();
-        return;
+        return false;
     }
     vista_.ponertexto(EtiquetaLeccion::Label1,
                       "Aciertos : " + std::to_string(almacen_.ReadInteger("aciertos")));
@@ -35,9 +35,10 @@ void EstadLeccion::leercifras() {
     vista_.ponertexto(EtiquetaLeccion::Label4,
                       a1252("Puntuación : ") + textocifra(almacen_.ReadFloat("puntuacion")));
     almacen_.CloseKey();
+    return true;
 }
 
-std::string EstadLeccion::mostrarleccion(std::int32_t n) {
+Resultado<CifrasLeccion> EstadLeccion::mostrarleccion(std::int32_t n) {
     vista_.mostrarventana();
     leccionmostrada_ = n;
     vista_.ponertexto(EtiquetaLeccion::Label5, std::to_string(n));
@@ -45,22 +46,23 @@ std::string EstadLeccion::mostrarleccion(std::int32_t n) {
     // would reach, holds none.
     if (estado_.usuario.empty()) {
         sindatos();
-        return {};
+        return {CifrasLeccion::ninguna, {}};
     }
     try {
-        leercifras();
-        return {};
+        return {leercifras() ? CifrasLeccion::leidas : CifrasLeccion::ninguna, {}};
     } catch (const ErrorAlmacen& e) {
-        return e.what();
+        return {CifrasLeccion::fallida, e.what()};
     }
 }
 
-std::string EstadLeccion::SpeedButton1Click() {
-    return leccionmostrada_ < numlecciones ? mostrarleccion(leccionmostrada_ + 1) : std::string();
+Resultado<CifrasLeccion> EstadLeccion::SpeedButton1Click() {
+    if (leccionmostrada_ >= numlecciones) return {CifrasLeccion::ninguna, {}};
+    return mostrarleccion(leccionmostrada_ + 1);
 }
 
-std::string EstadLeccion::SpeedButton2Click() {
-    return leccionmostrada_ > 0 ? mostrarleccion(leccionmostrada_ - 1) : std::string();
+Resultado<CifrasLeccion> EstadLeccion::SpeedButton2Click() {
+    if (leccionmostrada_ <= 0) return {CifrasLeccion::ninguna, {}};
+    return mostrarleccion(leccionmostrada_ - 1);
 }
 
 void EstadLeccion::SpeedButton3Click() {

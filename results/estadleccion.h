@@ -4,6 +4,7 @@
 #include <string>
 
 #include "profile/profilestore.h"
+#include "sesion/resultado.h"
 #include "sesion/sessionstate.h"
 
 // The labels of the lesson statistics window.
@@ -23,25 +24,32 @@ class VistaEstadLeccion {
     virtual void ponertexto(EtiquetaLeccion etiqueta, const std::string& texto) = 0;
 };
 
+// What the window found for the lesson asked for: its figures; none stored, or nobody signed in
+// ("sin datos"); or a failure, with the store's message.
+enum class CifrasLeccion { leidas, ninguna, fallida };
+
 // The lesson statistics window: what the profile holds for lesson n (1 to 20, or 21 after the last
 // lesson), or for n = 0 the learner's totals as last stored. It only reads the profile.
 class EstadLeccion {
   public:
     EstadLeccion(ProfileStore& almacen, const SessionState& estado, VistaEstadLeccion& vista);
 
-    // Shows the window filled for n. Gives back the store's message when a value could not be read
-    // (the lines filled before it keep their new texts), or "".
-    std::string mostrarleccion(std::int32_t n);
+    // Shows the window filled for n: ninguna ("sin datos") with nobody signed in or no figures stored
+    // for n; fallida with the
+    // store's message when a value could not be read (the lines filled before it keep their new
+    // texts).
+    Resultado<CifrasLeccion> mostrarleccion(std::int32_t n);
 
-    std::string SpeedButton1Click();  // "Siguiente lección -->", up to 20
-    std::string SpeedButton2Click();  // "<-- Lección anterior", down to 0
-    void SpeedButton3Click();         // "Cerrar ventana"
+    // ninguna past either end.
+    Resultado<CifrasLeccion> SpeedButton1Click();  // "Siguiente lección -->", up to 20
+    Resultado<CifrasLeccion> SpeedButton2Click();  // "<-- Lección anterior", down to 0
+    void SpeedButton3Click();                      // "Cerrar ventana"
 
     std::int32_t leccionmostrada() const { return leccionmostrada_; }
 
   private:
     void sindatos();
-    void leercifras();
+    bool leercifras();  // false: none stored
 
     ProfileStore& almacen_;
     const SessionState& estado_;

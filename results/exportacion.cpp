@@ -3,8 +3,8 @@
 #include <charconv>
 #include <ctime>
 
-#include "texto/texto1252.h"
 #include "profile/escriturasegura.h"
+#include "texto/texto1252.h"
 
 namespace {
 
@@ -54,12 +54,12 @@ std::string csvintentos(const std::vector<Intento>& intentos) {
     return csv;
 }
 
-std::optional<std::string> exportarcsv(const std::vector<Intento>& intentos, const std::string& destino,
-                                       const std::string& rutaperfiles) {
+Resultado<Escritura> exportarcsv(const std::vector<Intento>& intentos, const std::string& destino,
+                                 const std::string& rutaperfiles) {
     const std::string csv = csvintentos(intentos);
     const auto porque = escribirseguro(destino, rutaperfiles,
                                        [&csv](const std::string&, int fd) { return escribirtodo(fd, csv); });
-    if (!porque) return std::nullopt;
-    return a1252("No se puede exportar a \"") + a1252(destino) + "\": " + *porque +
-           a1252(". No se ha cambiado nada.");
+    if (!porque) return {Escritura::escrita, {}};
+    return {Escritura::fallida, a1252("No se puede exportar a \"") + a1252(destino) + "\": " + *porque +
+                                    a1252(". No se ha cambiado nada.")};
 }

@@ -46,24 +46,19 @@ void FinLeccion::FormPaint() {
                                    : a1252("No has superado la lección. Deberas repetirla para continuar."));
 }
 
-std::string FinLeccion::guardarprogreso() {
-    const auto r = perfil_.guardarprogreso();
-    return r.estado == Escritura::fallida ? r.mensaje : std::string();
-}
-
-std::string FinLeccion::Button1Click() {
+Resultado<Escritura> FinLeccion::Button1Click() {
     if (!estado_.ficherocargado) ++estado_.leccion;
     curso_.mostrarexplicacion(estado_.leccion);
     vista_.ocultarventana();
-    return guardarprogreso();
+    return perfil_.guardarprogreso();
 }
 
-std::string FinLeccion::Button2Click() {
+Resultado<Escritura> FinLeccion::Button2Click() {
     vista_.ocultarventana();
     if (estado_.ficherocargado) {
         curso_.cargartexto(curso_.ficheroelegido());
-        return {};
+        return {Escritura::ninguna, {}};
     }
     curso_.mostrarexplicacion(estado_.leccion);
-    return guardarprogreso();
+    return perfil_.guardarprogreso();
 }

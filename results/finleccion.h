@@ -45,14 +45,13 @@ class FinLeccion : public VentanaFinal {
     void mostrar() override;
     void FormPaint();
 
-    // "&Siguiente lección >>" (enabled only after a pass) and "&Repetir lección". Each gives back
-    // the message the window shows when storing the progress failed, or "".
-    std::string Button1Click();
-    std::string Button2Click();
+    // "&Siguiente lección >>" (enabled only after a pass) and "&Repetir lección". Each stores the
+    // learner's progress, but a text file repeated, which changes none (ninguna); on failure the
+    // window shows the message.
+    Resultado<Escritura> Button1Click();
+    Resultado<Escritura> Button2Click();
 
   private:
-    std::string guardarprogreso();
-
     SessionState& estado_;
     Perfil& perfil_;
     VistaFinal& vista_;

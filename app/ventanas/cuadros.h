@@ -3,12 +3,20 @@
 #include <QString>
 #include <string>
 
+#include "sesion/resultado.h"
+
 class QPushButton;
 class QWidget;
 
 // The message boxes of the program. Plain notices carry the application's title and an OK button.
 void avisar(const QString& texto);
 void avisar1252(const std::string& texto);  // a core message, Windows-1252
+
+// A core operation's message when it failed.
+template <class Estado>
+void avisarsifalla(const Resultado<Estado>& resultado) {
+    if (resultado.estado == Estado::fallida) avisar1252(resultado.mensaje);
+}
 
 // "¿Seguro que deseas cerrar el programa?", owned by no window: true for Yes.
 bool confirmarcierre();

@@ -298,8 +298,8 @@ void TForm1::mostrarventana(VistaConmutable vista, bool visible) {
 }
 
 void TForm1::mostrarleccion(std::int32_t n) {
-    const std::string error = sesion_->estadleccion.mostrarleccion(n);
-    if (!error.empty()) mostrarerror(error);
+    const auto leida = sesion_->estadleccion.mostrarleccion(n);
+    if (leida.estado == CifrasLeccion::fallida) mostrarerror(leida.mensaje);
 }
 
 void TForm1::CargarFichero1Click() {

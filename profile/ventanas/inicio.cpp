@@ -36,6 +36,12 @@ class Enlace : public QLabel {
     void mousePressEvent(QMouseEvent*) override { abrirweb(QString::fromUtf8(TECLARIO_WEB_AUTOR)); }
 };
 
+// A refusal and a failure are said alike: the learner can only try again.
+void avisarsinoentra(const Resultado<Entrada>& entrada) {
+    if (entrada.estado == Entrada::rechazada || entrada.estado == Entrada::fallida)
+        avisar1252(entrada.mensaje);
+}
+
 }  // namespace
 
 TForm6::TForm6() : QWidget(nullptr, Qt::Tool) {
@@ -136,15 +142,13 @@ void TForm6::vaciarcajas() {
 }
 
 void TForm6::Button1Click() {
-    const std::string mensaje =
-        sesion_->acceso.Button1Click(Edit1->text().toStdU16String(), Edit2->text().toStdU16String());
-    if (!mensaje.empty()) avisar1252(mensaje);
+    avisarsinoentra(
+        sesion_->acceso.Button1Click(Edit1->text().toStdU16String(), Edit2->text().toStdU16String()));
 }
 
 void TForm6::Button2Click() {
-    const std::string mensaje =
-        sesion_->acceso.Button2Click(Edit1->text().toStdU16String(), Edit2->text().toStdU16String());
-    if (!mensaje.empty()) avisar1252(mensaje);
+    avisarsinoentra(
+        sesion_->acceso.Button2Click(Edit1->text().toStdU16String(), Edit2->text().toStdU16String()));
 }
 
 void TForm6::SpeedButton1Click() {

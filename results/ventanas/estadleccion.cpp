@@ -43,11 +43,6 @@ QToolButton* boton(QWidget* padre, const char* texto, int top) {
     return b;
 }
 
-// A button that may read the store shows its failure in the error box.
-void avisarsihay(const std::string& error) {
-    if (!error.empty()) avisar1252(error);
-}
-
 }  // namespace
 
 TForm10::TForm10() : QWidget(nullptr, Qt::Tool) {
@@ -72,9 +67,9 @@ TForm10::TForm10() : QWidget(nullptr, Qt::Tool) {
 void TForm10::conectar(Sesion& sesion) {
     sesion_ = &sesion;
     connect(SpeedButton1, &QToolButton::clicked, this,
-            [this] { avisarsihay(sesion_->estadleccion.SpeedButton1Click()); });
+            [this] { avisarsifalla(sesion_->estadleccion.SpeedButton1Click()); });
     connect(SpeedButton2, &QToolButton::clicked, this,
-            [this] { avisarsihay(sesion_->estadleccion.SpeedButton2Click()); });
+            [this] { avisarsifalla(sesion_->estadleccion.SpeedButton2Click()); });
     connect(SpeedButton3, &QToolButton::clicked, this, [this] { sesion_->estadleccion.SpeedButton3Click(); });
 }
 

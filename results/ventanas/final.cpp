@@ -86,12 +86,8 @@ TForm7::TForm7() : QWidget(nullptr, Qt::Dialog) {
 
 void TForm7::conectar(Sesion& sesion) {
     sesion_ = &sesion;
-    connect(Button1, &QPushButton::clicked, this, [this] {
-        if (const std::string error = sesion_->fin.Button1Click(); !error.empty()) avisar1252(error);
-    });
-    connect(Button2, &QPushButton::clicked, this, [this] {
-        if (const std::string error = sesion_->fin.Button2Click(); !error.empty()) avisar1252(error);
-    });
+    connect(Button1, &QPushButton::clicked, this, [this] { avisarsifalla(sesion_->fin.Button1Click()); });
+    connect(Button2, &QPushButton::clicked, this, [this] { avisarsifalla(sesion_->fin.Button2Click()); });
 }
 
 void TForm7::mostrarventana() {

@@ -116,12 +116,12 @@ void TForm11::dibujar() {
     grafico->dibujar(f);
 }
 
-std::string TForm11::exportar(const QString& ruta) {
-    return exportarcsv(intentos_, ruta.toStdString(), sesion_.almacen.ruta()).value_or(std::string());
+Resultado<Escritura> TForm11::exportar(const QString& ruta) {
+    return exportarcsv(intentos_, ruta.toStdString(), sesion_.almacen.ruta());
 }
 
-std::string TForm11::copiar(const QString& ruta) {
-    return sesion_.perfil.copiarseguridad(ruta.toStdString()).mensaje;
+Resultado<Escritura> TForm11::copiar(const QString& ruta) {
+    return sesion_.perfil.copiarseguridad(ruta.toStdString());
 }
 
 void TForm11::RestaurarClick() {
@@ -134,9 +134,8 @@ void TForm11::RestaurarClick() {
 }
 
 void TForm11::elegirfichero(const QString& titulo, const QString& filtro,
-                            std::string (TForm11::*guardar)(const QString&)) {
+                            Resultado<Escritura> (TForm11::*guardar)(const QString&)) {
     const QString ruta = QFileDialog::getSaveFileName(this, titulo, QString(), filtro);
     if (ruta.isEmpty()) return;
-    const std::string error = (this->*guardar)(ruta);
-    if (!error.empty()) avisar1252(error);
+    avisarsifalla((this->*guardar)(ruta));
 }

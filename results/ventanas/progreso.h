@@ -7,6 +7,7 @@
 
 #include "profile/intento.h"
 #include "results/ventanas/graficoprogreso.h"
+#include "sesion/resultado.h"
 
 class QComboBox;
 class QPushButton;
@@ -27,8 +28,8 @@ class TForm11 : public QWidget {
     // comes back and nothing is shown.
     std::string mostrar();
     // What the buttons do once a file is chosen; the failure's message comes back.
-    std::string exportar(const QString& ruta);
-    std::string copiar(const QString& ruta);
+    Resultado<Escritura> exportar(const QString& ruta);
+    Resultado<Escritura> copiar(const QString& ruta);
 
     QComboBox* Leccion;  // 0 every attempt, 1 the text files, n + 1 lesson n
     QPushButton *Exportar, *Copia, *Restaurar, *Cerrar;
@@ -39,7 +40,7 @@ class TForm11 : public QWidget {
     void RestaurarClick();
     void dibujar();
     void elegirfichero(const QString& titulo, const QString& filtro,
-                       std::string (TForm11::*guardar)(const QString&));
+                       Resultado<Escritura> (TForm11::*guardar)(const QString&));
 
     Sesion& sesion_;
     std::vector<Intento> intentos_;

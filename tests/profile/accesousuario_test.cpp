@@ -48,12 +48,13 @@ const std::string entrada = "ocultar;explicacion 4;foco;fondo " + std::to_string
 const std::string alta = "ocultar;explicacion 1;foco;fondo " + std::to_string(rgb(255, 255, 255)) + ";";
 
 TEST(AccesoUsuario, entrarycrearusuario) {
-    using Boton = std::string (AccesoUsuario::*)(std::u16string_view, std::u16string_view);
+    using Boton = Resultado<Entrada> (AccesoUsuario::*)(std::u16string_view, std::u16string_view);
     const Boton aceptar = &AccesoUsuario::Button1Click, nuevo = &AccesoUsuario::Button2Click;
     struct Caso {
         const char* nombre;
         Boton boton;
         std::u16string usuario, clave;
+        Entrada entrada;
         std::string mensaje, hechos, dentro;
     };
     const std::string taken = "El nombre introducido ya esta siendo utilizado.";
@@ -61,26 +62,31 @@ TEST(AccesoUsuario, entrarycrearusuario) {
         "El nombre o la contraseña contiene caracteres que el programa no puede guardar (por ejemplo, "
         "letras de otros alfabetos o emojis).");
     const Caso casos[] = {
-        {"empty name", aceptar, u"", u"clave", "", "", ""},
-        {"empty password", aceptar, u"ana", u"", "", "", ""},
-        {"wrong password", aceptar, u"ana", u"otra", "Usuario Incorrecto", "", ""},
-        {"unknown user", aceptar, u"luis", u"clave", "Usuario Incorrecto", "", ""},
-        {"other capitals", aceptar, u"ANA", u"CLAVE", "", entrada, "ANA"},
-        {"new, empty name", nuevo, u"", u"clave", a1252("Introduzca un nombre y una contraseña."), "", ""},
-        {"new, empty password", nuevo, u"luis", u"", a1252("Introduzca un nombre y una contraseña."), "", ""},
-        {"new, taken", nuevo, u"Ana", u"otra", taken, "", ""},
-        {"new, backslash", nuevo, u"a\\b", u"clave",
+        {"empty name", aceptar, u"", u"clave", Entrada::vacia, "", "", ""},
+        {"empty password", aceptar, u"ana", u"", Entrada::vacia, "", "", ""},
+        {"wrong password", aceptar, u"ana", u"otra", Entrada::rechazada, "Usuario Incorrecto", "", ""},
+        {"unknown user", aceptar, u"luis", u"clave", Entrada::rechazada, "Usuario Incorrecto", "", ""},
+        {"other capitals", aceptar, u"ANA", u"CLAVE", Entrada::dentro, "", entrada, "ANA"},
+        {"new, empty name", nuevo, u"", u"clave", Entrada::rechazada,
+         a1252("Introduzca un nombre y una contraseña."), "", ""},
+        {"new, empty password", nuevo, u"luis", u"", Entrada::rechazada,
+         a1252("Introduzca un nombre y una contraseña."), "", ""},
+        {"new, taken", nuevo, u"Ana", u"otra", Entrada::rechazada, taken, "", ""},
+        {"new, backslash", nuevo, u"a\\b", u"clave", Entrada::rechazada,
          a1252("El nombre de usuario no puede estar vacío ni contener el carácter \"\\\"."), "", ""},
-        {"Cyrillic name", aceptar, u"анна", u"clave", ajeno, "", ""},
-        {"emoji password", aceptar, u"ana", u"clave\U0001F600", ajeno, "", ""},
-        {"new, Cyrillic name", nuevo, u"анна", u"clave", ajeno, "", ""},
-        {"new, emoji password", nuevo, u"luis", u"\U0001F600", ajeno, "", ""},
-        {"new, lone surrogate", nuevo, u"luis", std::u16string(1, u'\xD83D'), ajeno, "", ""},
-        {"new", nuevo, u"Luis", u"clave", "", alta, "Luis"},
+        {"Cyrillic name", aceptar, u"анна", u"clave", Entrada::rechazada, ajeno, "", ""},
+        {"emoji password", aceptar, u"ana", u"clave\U0001F600", Entrada::rechazada, ajeno, "", ""},
+        {"new, Cyrillic name", nuevo, u"анна", u"clave", Entrada::rechazada, ajeno, "", ""},
+        {"new, emoji password", nuevo, u"luis", u"\U0001F600", Entrada::rechazada, ajeno, "", ""},
+        {"new, lone surrogate", nuevo, u"luis", std::u16string(1, u'\xD83D'), Entrada::rechazada, ajeno, "",
+         ""},
+        {"new", nuevo, u"Luis", u"clave", Entrada::dentro, "", alta, "Luis"},
     };
     for (const auto& c : casos) {
         EntornoAcceso e;
-        EXPECT_EQ((e.acceso.*c.boton)(c.usuario, c.clave), c.mensaje) << c.nombre;
+        const auto r = (e.acceso.*c.boton)(c.usuario, c.clave);
+        EXPECT_EQ(r.estado, c.entrada) << c.nombre;
+        EXPECT_EQ(r.mensaje, c.mensaje) << c.nombre;
         EXPECT_EQ(e.pantalla.hechos, c.hechos) << c.nombre;
         EXPECT_EQ(e.estado.usuario, c.dentro) << c.nombre;
         EXPECT_EQ(e.estado.leccion, c.dentro.empty() ? 0 : c.hechos == alta ? 1 : 4) << c.nombre;
@@ -98,7 +104,9 @@ TEST(AccesoUsuario, unperfildanadonoentra) {
     e.almacen.OpenKey(rutausuario("ana"), false);
     e.almacen.WriteString(a1252("tamaño"), "12");
     t.confirmar();
-    EXPECT_EQ(e.acceso.Button1Click(u"ana", u"clave"), "Invalid data type for 'tama\xF1o'");
+    const auto r = e.acceso.Button1Click(u"ana", u"clave");
+    EXPECT_EQ(r.estado, Entrada::fallida);
+    EXPECT_EQ(r.mensaje, "Invalid data type for 'tama\xF1o'");
     EXPECT_EQ(e.pantalla.hechos, "");
     EXPECT_EQ(e.estado.usuario, "");
 }
@@ -113,7 +121,9 @@ TEST(AccesoUsuario, cerrarycambiarusuario) {
     EXPECT_EQ(e.acceso.textocerrar(), "Cerrar");
     e.pantalla.hechos.clear();
     // Switching: a wrong password, then "Cerrar", and Ana is still the one whose results are stored.
-    EXPECT_EQ(e.acceso.Button1Click(u"luis", u"x"), "Usuario Incorrecto");
+    const auto r = e.acceso.Button1Click(u"luis", u"x");
+    EXPECT_EQ(r.estado, Entrada::rechazada);
+    EXPECT_EQ(r.mensaje, "Usuario Incorrecto");
     e.acceso.cerrar();
     EXPECT_EQ(e.pantalla.hechos, "ocultar;");
     EXPECT_EQ(e.estado.usuario, "ana");

@@ -94,11 +94,11 @@ TEST(CopiaSeguridad, unacarpetaquenoexistesedice) {
             a1252("\": no se puede abrir (permiso denegado o ruta no válida). No se ha cambiado nada."));
 }
 
-std::string copiar(const std::string& fichero, const std::string& destino) {
+Resultado<Escritura> copiar(const std::string& fichero, const std::string& destino) {
     ProfileStore almacen(fichero);
     SessionState estado;
     estado.usuario = "ana";
-    return Perfil(almacen, estado).copiarseguridad(destino).mensaje;
+    return Perfil(almacen, estado).copiarseguridad(destino);
 }
 
 TEST(CopiaSeguridad, cadadestinoasumanera) {

@@ -17,9 +17,10 @@
 // The destinations a learner may choose for a backup or an export, by mistake or to do harm, and
 // what each must come to. Backup and export write alike, so both run the same table.
 
-// Writes into `destino` from Ana's store at `fichero`, signed in; gives the message shown, "" when
-// it was written. It opens its own connection: it may run in a child process.
-using EscribirEn = std::function<std::string(const std::string& fichero, const std::string& destino)>;
+// Writes into `destino` from Ana's store at `fichero`, signed in, and says how it went. It opens its
+// own connection: it may run in a child process.
+using EscribirEn =
+    std::function<Resultado<Escritura>(const std::string& fichero, const std::string& destino)>;
 
 struct DestinoHostil {
     const char* nombre;
@@ -127,17 +128,19 @@ inline void probardestinos(const EscribirEn& escribir, const std::string& prefij
         const std::string destino = d.preparar(fichero, fuera);
         const auto antes = foto(carpeta.ruta());
         const auto fueraantes = foto(fuera.ruta());
-        const std::string mensaje = escribir(fichero, destino);
+        const auto escrito = escribir(fichero, destino);
         EXPECT_EQ(foto(carpeta.ruta()), antes) << d.nombre;
         auto fueradespues = foto(fuera.ruta());
         if (!d.porque.empty()) {
-            EXPECT_EQ(mensaje,
+            EXPECT_EQ(escrito.estado, Escritura::fallida) << d.nombre;
+            EXPECT_EQ(escrito.mensaje,
                       prefijo + a1252(destino) + "\": " + d.porque + a1252(". No se ha cambiado nada."))
                 << d.nombre;
             EXPECT_EQ(fueradespues, fueraantes) << d.nombre;
             continue;
         }
-        EXPECT_EQ(mensaje, "") << d.nombre;
+        EXPECT_EQ(escrito.estado, Escritura::escrita) << d.nombre;
+        EXPECT_EQ(escrito.mensaje, "") << d.nombre;
         struct stat st {};
         ASSERT_EQ(::lstat(destino.c_str(), &st), 0) << d.nombre;
         EXPECT_TRUE(S_ISREG(st.st_mode)) << d.nombre;
@@ -182,7 +185,9 @@ inline std::string endiscolleno(const EscribirEn& escribir) {
             const std::string bloque(4096, 'r');
             while (relleno.write(bloque.data(), std::streamsize(bloque.size()))) relleno.flush();
         }
-        std::string visto = escribir(fichero, vieja);
+        const auto escrito = escribir(fichero, vieja);
+        std::string visto =
+            escrito.estado == Escritura::fallida ? escrito.mensaje : "not failed: " + escrito.mensaje;
         visto += contenido(vieja) == bytes ? " | older file as it was" : " | older file changed";
         for (const auto& [nombre, _] : foto(disco)) visto += " | " + nombre;
         return visto;

@@ -55,17 +55,22 @@ struct EntornoEstadisticas : EntornoPerfil {
 TEST(EstadLeccion, loqueguardaelperfil) {
     struct Caso {
         std::int32_t n;
+        CifrasLeccion leida;
         std::string cifras;
     };
     const Caso casos[] = {
-        {2, "Aciertos : 71|Errores : 3|Pulsaciones/Segundo : 2|" + a1252("Puntuación : 7,09")},
-        {0, "Aciertos : 500|Errores : 40|Pulsaciones/Segundo : 1,5|" + a1252("Puntuación : 6,25")},
-        {5, sindatos},
-        {21, sindatos},
+        {2, CifrasLeccion::leidas,
+         "Aciertos : 71|Errores : 3|Pulsaciones/Segundo : 2|" + a1252("Puntuación : 7,09")},
+        {0, CifrasLeccion::leidas,
+         "Aciertos : 500|Errores : 40|Pulsaciones/Segundo : 1,5|" + a1252("Puntuación : 6,25")},
+        {5, CifrasLeccion::ninguna, sindatos},
+        {21, CifrasLeccion::ninguna, sindatos},
     };
     for (const auto& c : casos) {
         EntornoEstadisticas e;
-        EXPECT_EQ(e.ventana.mostrarleccion(c.n), "");
+        const auto r = e.ventana.mostrarleccion(c.n);
+        EXPECT_EQ(r.estado, c.leida) << c.n;
+        EXPECT_EQ(r.mensaje, "") << c.n;
         EXPECT_TRUE(e.vista.visible);
         EXPECT_EQ(e.vista.textos[EtiquetaLeccion::Label5], std::to_string(c.n));
         EXPECT_EQ(e.vista.cifras(), c.cifras) << c.n;
@@ -75,22 +80,25 @@ TEST(EstadLeccion, loqueguardaelperfil) {
 }
 
 TEST(EstadLeccion, botonesdepaso) {
-    using Boton = std::string (EstadLeccion::*)();
+    using Boton = Resultado<CifrasLeccion> (EstadLeccion::*)();
     const Boton siguiente = &EstadLeccion::SpeedButton1Click, anterior = &EstadLeccion::SpeedButton2Click;
     struct Caso {
         std::int32_t desde;
         Boton boton;
         std::int32_t luego;
+        CifrasLeccion leida;  // lessons 0 and 2 hold figures
     };
     const Caso casos[] = {
-        {1, anterior, 0},    {0, anterior, 0},    {0, siguiente, 1},  {19, siguiente, 20},
-        {20, siguiente, 20}, {21, siguiente, 21}, {21, anterior, 20},
+        {1, anterior, 0, CifrasLeccion::leidas},     {0, anterior, 0, CifrasLeccion::ninguna},
+        {0, siguiente, 1, CifrasLeccion::ninguna},   {1, siguiente, 2, CifrasLeccion::leidas},
+        {19, siguiente, 20, CifrasLeccion::ninguna}, {20, siguiente, 20, CifrasLeccion::ninguna},
+        {21, siguiente, 21, CifrasLeccion::ninguna}, {21, anterior, 20, CifrasLeccion::ninguna},
     };
     for (const auto& c : casos) {
         EntornoEstadisticas e;
         e.ventana.mostrarleccion(c.desde);
         e.vista.textos.clear();
-        (e.ventana.*c.boton)();
+        EXPECT_EQ((e.ventana.*c.boton)().estado, c.leida) << c.desde;
         EXPECT_EQ(e.ventana.leccionmostrada(), c.luego) << c.desde;
         // A button that does nothing leaves the window as it was.
         EXPECT_EQ(e.vista.textos[EtiquetaLeccion::Label5], c.luego == c.desde ? "" : std::to_string(c.luego))
@@ -104,7 +112,9 @@ TEST(EstadLeccion, unaclavedeleccionincompleta) {
               "DELETE FROM valores WHERE nombre = CAST('errores' AS BLOB) AND clave = "
               "(SELECT id FROM claves WHERE plegado = CAST('leccion2' AS BLOB))");
     e.ventana.mostrarleccion(3);
-    EXPECT_EQ(e.ventana.SpeedButton2Click(), "Failed to get data for 'errores'");
+    const auto r = e.ventana.SpeedButton2Click();
+    EXPECT_EQ(r.estado, CifrasLeccion::fallida);
+    EXPECT_EQ(r.mensaje, "Failed to get data for 'errores'");
     EXPECT_EQ(e.vista.textos[EtiquetaLeccion::Label5], "2");
     // The line read before the failure is new; the others keep what lesson 3 showed.
     EXPECT_EQ(e.vista.cifras(), "Aciertos : 71|Erroes : sin datos|Pulsaciones/Segundo : sin datos|" +
@@ -117,7 +127,7 @@ TEST(EstadLeccion, sinnadiedentro) {
     SessionState estado;
     VistaPrueba vista;
     EstadLeccion ventana(almacen, estado, vista);
-    EXPECT_EQ(ventana.mostrarleccion(estado.leccion), "");
+    EXPECT_EQ(ventana.mostrarleccion(estado.leccion).estado, CifrasLeccion::ninguna);
     EXPECT_EQ(vista.textos[EtiquetaLeccion::Label5], "0");
     EXPECT_EQ(vista.cifras(), sindatos);
     EXPECT_FALSE(std::filesystem::exists(almacen.ruta()));  // nothing was even opened

@@ -99,8 +99,8 @@ TEST(Exportacion, lasfechassonutcencualquierzona) {
     ::tzset();
 }
 
-std::string exportar(const std::string& fichero, const std::string& destino) {
-    return exportarcsv(intentos, destino, fichero).value_or("");
+Resultado<Escritura> exportar(const std::string& fichero, const std::string& destino) {
+    return exportarcsv(intentos, destino, fichero);
 }
 
 TEST(Exportacion, cadadestinoasumanera) {

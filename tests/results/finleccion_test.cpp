@@ -111,7 +111,7 @@ TEST(FinLeccion, lascifrasacumuladassepleganunavezporejercicio) {
 }
 
 TEST(FinLeccion, siguienteyrepetir) {
-    using Boton = std::string (FinLeccion::*)();
+    using Boton = Resultado<Escritura> (FinLeccion::*)();
     const Boton siguiente = &FinLeccion::Button1Click, repetir = &FinLeccion::Button2Click;
     struct Caso {
         const char* nombre;
@@ -120,20 +120,23 @@ TEST(FinLeccion, siguienteyrepetir) {
         std::int32_t leccion;
         std::string hechos;
         std::int32_t leccionluego, guardada;  // guardada 1: the profile's lesson is untouched
+        Escritura escritura;
     };
     const Caso casos[] = {
-        {"next lesson", siguiente, false, 3, "explicacion 4;", 4, 4},
-        {"after the last lesson", siguiente, false, 20, "explicacion 21;", 21, 21},
-        {"next after a text file", siguiente, true, 3, "explicacion 3;", 3, 3},
-        {"repeat a lesson", repetir, false, 3, "explicacion 3;", 3, 3},
-        {"repeat a text file", repetir, true, 3, "cargar /textos/quijote.txt;", 3, 1},
+        {"next lesson", siguiente, false, 3, "explicacion 4;", 4, 4, Escritura::escrita},
+        {"after the last lesson", siguiente, false, 20, "explicacion 21;", 21, 21, Escritura::escrita},
+        {"next after a text file", siguiente, true, 3, "explicacion 3;", 3, 3, Escritura::escrita},
+        {"repeat a lesson", repetir, false, 3, "explicacion 3;", 3, 3, Escritura::escrita},
+        {"repeat a text file", repetir, true, 3, "cargar /textos/quijote.txt;", 3, 1, Escritura::ninguna},
     };
     for (const auto& c : casos) {
         EntornoFinal e;
         e.estado.leccion = c.leccion;
         e.estado.ficherocargado = c.fichero;
         e.terminar(90, 10, 2.0f, 9.0f);
-        EXPECT_EQ((e.fin.*c.boton)(), "") << c.nombre;
+        const auto r = (e.fin.*c.boton)();
+        EXPECT_EQ(r.estado, c.escritura) << c.nombre;
+        EXPECT_EQ(r.mensaje, "") << c.nombre;
         EXPECT_FALSE(e.vista.visible) << c.nombre;
         EXPECT_EQ(e.curso.hechos, c.hechos) << c.nombre;
         EXPECT_EQ(e.estado.leccion, c.leccionluego) << c.nombre;
@@ -142,6 +145,24 @@ TEST(FinLeccion, siguienteyrepetir) {
         ASSERT_TRUE(e.almacen.OpenKey(rutausuario("ana"), false));
         EXPECT_EQ(e.almacen.ReadInteger("leccion"), c.guardada) << c.nombre;
         EXPECT_EQ(e.almacen.ReadFloat("puntuacion"), c.guardada == 1 ? 0.0 : 4.5) << c.nombre;
+    }
+}
+
+// The learner goes on to the next page even when the progress cannot be stored; the window is
+// told, with the store's message naming the file, so it can say so.
+TEST(FinLeccion, elprogresoquenoseguardasedice) {
+    for (const bool siguiente : {true, false}) {
+        EntornoFinal e;
+        e.estado.leccion = 3;
+        e.terminar(90, 10, 2.0f, 9.0f);
+        modificar(e.fichero,
+                  "CREATE TRIGGER sinvalores BEFORE UPDATE ON valores BEGIN SELECT RAISE(ABORT, "
+                  "'no'); END");
+        const auto r = siguiente ? e.fin.Button1Click() : e.fin.Button2Click();
+        EXPECT_EQ(r.estado, Escritura::fallida) << siguiente;
+        EXPECT_NE(r.mensaje.find(e.fichero), std::string::npos) << r.mensaje;
+        EXPECT_EQ(e.curso.hechos, siguiente ? "explicacion 4;" : "explicacion 3;");
+        EXPECT_FALSE(e.vista.visible);
     }
 }
 

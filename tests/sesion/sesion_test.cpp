@@ -163,7 +163,7 @@ TEST(Sesion, salirdelejercicioguardasuscifrasporteclaantes) {
 TEST(Sesion, entrarpasaelteclado) {
     struct Caso {
         const char* nombre;
-        std::function<std::string(AccesoUsuario&)> boton;
+        std::function<Resultado<Entrada>(AccesoUsuario&)> boton;
     };
     const Caso casos[] = {
         {"&Nuevo usuario", [](AccesoUsuario& a) { return a.Button2Click(u"luis", u"clave"); }},
@@ -175,7 +175,7 @@ TEST(Sesion, entrarpasaelteclado) {
         s.sesion.estado.colorpanel = rgb(1, 2, 3);
         s.sesion.destino.guardarpreferencias();
         s.texto.fondo = 0;
-        EXPECT_EQ(c.boton(s.sesion.acceso), "") << c.nombre;
+        EXPECT_EQ(c.boton(s.sesion.acceso).estado, Entrada::dentro) << c.nombre;
         EXPECT_EQ(s.registro.llamadas, (Llamadas{"inicio.ocultar", "ejercicio.darfoco", "principal.darfoco"}))
             << c.nombre;
         EXPECT_EQ(s.texto.fondo, s.sesion.estado.colorpanel) << c.nombre;

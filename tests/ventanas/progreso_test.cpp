@@ -83,13 +83,13 @@ TEST_F(ProgresoVentana, exportaycopia) {
     ESPERAR_QUE(Form11->isVisible());
 
     const std::string csv = carpeta.fichero("intentos.csv");
-    EXPECT_EQ(Form11->exportar(QString::fromStdString(csv)), "");
+    EXPECT_EQ(Form11->exportar(QString::fromStdString(csv)).estado, Escritura::escrita);
     QFile leido(QString::fromStdString(csv));
     ASSERT_TRUE(leido.open(QIODevice::ReadOnly));
     EXPECT_EQ(leido.readAll().toStdString(), csvintentos(intentos));
 
     const std::string copia = carpeta.fichero("copia.sqlite3");
-    EXPECT_EQ(Form11->copiar(QString::fromStdString(copia)), "");
+    EXPECT_EQ(Form11->copiar(QString::fromStdString(copia)).estado, Escritura::escrita);
     ProfileStore almacen(copia);
     SessionState estado;
     estado.usuario = "ana";

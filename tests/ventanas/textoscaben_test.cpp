@@ -106,7 +106,7 @@ TEST_F(TextosCaben, estadisticasdelaleccion) {
     entrar(QStringLiteral("ana"), QStringLiteral("clave"));
     guardarcifraslargas();
     for (const std::int32_t n : {0, 1, 2, 20, 21}) {
-        ASSERT_EQ(sesion().estadleccion.mostrarleccion(n), "");
+        ASSERT_NE(sesion().estadleccion.mostrarleccion(n).estado, CifrasLeccion::fallida);
         comprobar(*Form10, QStringLiteral("lesson statistics, lesson %1").arg(n));
     }
 }
