@@ -42,6 +42,10 @@ void terminarconlassenales(QApplication& aplicacion) {
 int main(int argc, char** argv) {
     // The windows stand at exact places, which only X11 lets a program do: on Wayland, XWayland.
     if (!std::getenv("QT_QPA_PLATFORM") && std::getenv("DISPLAY")) setenv("QT_QPA_PLATFORM", "xcb", 1);
+    // Every key repaints small parts of up to four windows. Put through shared memory, each repaint
+    // waits for the X server to be done with the segment: a round trip and a wake-up of Qt's event
+    // thread that cost more than sending those few pixels over the socket.
+    setenv("QT_XCB_NO_MITSHM", "1", 0);
     QApplication aplicacion(argc, argv);
     prepararaplicacion();
 
