@@ -97,11 +97,19 @@ class Ventanas {
     std::filesystem::path carpeta_;
 };
 
+// The next-key guide: off, on, or on with the text's box taken away, which weighs the box alone.
+enum class Guia { apagada, encendida, sincaja };
+
 void tecleo(benchmark::State& estado, std::int32_t leccion, const std::string& fichero,
-            bool siguientetecla = false) {
+            Guia guia = Guia::apagada) {
     Ventanas ventanas;
-    if (siguientetecla) Form1->siguientetecla->trigger();  // the next-key guide on
-    ventanas.poner(leccion, fichero);
+    if (guia != Guia::apagada) Form1->siguientetecla->trigger();
+    const auto empezar = [&] {
+        ventanas.poner(leccion, fichero);
+        // The guide tells the text only of a change, so the box stays away until the next text.
+        if (guia == Guia::sincaja) Form2->Memo1->marcarcaracter(false);
+    };
+    empezar();
     const std::string texto = leccion > 0 ? textoleccion(leccion) : cargado(fichero);
     if (Form2->Memo1->longitud() != static_cast<std::int32_t>(texto.size())) {
         estado.SkipWithError("the text did not load whole");
@@ -111,7 +119,7 @@ void tecleo(benchmark::State& estado, std::int32_t leccion, const std::string& f
     for (auto _ : estado) {
         if (i + 1 >= texto.size()) {
             estado.PauseTiming();
-            ventanas.poner(leccion, fichero);
+            empezar();
             i = 0;
             estado.ResumeTiming();
         }
@@ -136,11 +144,19 @@ void BM_tecleotexto10500(benchmark::State& estado) {
 
 // The same with the next-key guide on: its marks move after every key.
 void BM_tecleoleccion1siguientetecla(benchmark::State& estado) {
-    tecleo(estado, 1, "", true);
+    tecleo(estado, 1, "", Guia::encendida);
 }
 
 void BM_tecleotexto10500siguientetecla(benchmark::State& estado) {
-    tecleo(estado, 0, textolargo(), true);
+    tecleo(estado, 0, textolargo(), Guia::encendida);
+}
+
+void BM_tecleoleccion1siguienteteclasincaja(benchmark::State& estado) {
+    tecleo(estado, 1, "", Guia::sincaja);
+}
+
+void BM_tecleotexto10500siguienteteclasincaja(benchmark::State& estado) {
+    tecleo(estado, 0, textolargo(), Guia::sincaja);
 }
 
 // Our exercise text doing the same: one character recoloured and repainted.
@@ -183,5 +199,7 @@ BENCHMARK(BM_tecleoleccion1)->MeasureProcessCPUTime()->Unit(benchmark::kMicrosec
 BENCHMARK(BM_tecleotexto10500)->MeasureProcessCPUTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_tecleoleccion1siguientetecla)->MeasureProcessCPUTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_tecleotexto10500siguientetecla)->MeasureProcessCPUTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_tecleoleccion1siguienteteclasincaja)->MeasureProcessCPUTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_tecleotexto10500siguienteteclasincaja)->MeasureProcessCPUTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_recoloreomemo1)->MeasureProcessCPUTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_recoloreoqtexteditunparrafo)->MeasureProcessCPUTime()->Unit(benchmark::kMicrosecond);

@@ -21,8 +21,8 @@ void cambiar(VistaSiguiente& vista, MarcasSiguiente& actuales, const MarcasSigui
 
 }  // namespace
 
-GuiaSiguiente::GuiaSiguiente(VistaSiguiente& teclado, VistaSiguiente& dedos)
-    : teclado_(teclado), dedos_(dedos) {}
+GuiaSiguiente::GuiaSiguiente(VistaSiguiente& teclado, VistaSiguiente& dedos, VistaCajaSiguiente& texto)
+    : teclado_(teclado), dedos_(dedos), texto_(texto) {}
 
 void GuiaSiguiente::activar(bool activa) {
     activa_ = activa;
@@ -37,6 +37,7 @@ void GuiaSiguiente::avista(bool textoavista) {
 void GuiaSiguiente::seguir(char siguiente, char previo) {
     secuencia_ = siguiente == 0 ? Secuencia{} : secuenciade(siguiente, previo);
     golpe_ = 0;
+    haysiguiente_ = siguiente != 0;
     pintar();
 }
 
@@ -61,4 +62,10 @@ void GuiaSiguiente::pintar() {
     }
     cambiar(teclado_, enteclado_, teclado);
     cambiar(dedos_, endedos_, dedos);
+    // Any character left to type has its box, one with no key on the keyboard too.
+    const bool caja = activa_ && avista_ && haysiguiente_;
+    if (caja != encaja_) {
+        encaja_ = caja;
+        texto_.marcarcaracter(caja);
+    }
 }

@@ -24,7 +24,7 @@ Sesion::Sesion(const std::string& rutaperfiles, const VistasSesion& vistas)
       motor(estado,
             PuertosMotor{vistas.ejercicio, *this, vistas.reloj, guia, juego, estadisticas, fin, destino}),
       guia(vistas.teclado, vistas.dedos, motor.anterior()),
-      siguiente(vistas.siguienteteclado, vistas.siguientededos),
+      siguiente(vistas.siguienteteclado, vistas.siguientededos, vistas.siguientetexto),
       inicio(estado, motor, vistas.ejercicio, juego, ejercicioactivo),
       explicacion(estado, vistas.explicacion, inicio, juego, ejercicioactivo),
       fin(estado, perfil, vistas.final, *this),

@@ -69,6 +69,7 @@ struct VistasSesion {
     VistaDedos& dedos;
     VistaSiguiente& siguienteteclado;
     VistaSiguiente& siguientededos;
+    VistaCajaSiguiente& siguientetexto;  // the exercise text's box behind the next character
     VistaEstadisticas& estadisticas;
     RelojEstadisticas& reloj;
     VistaFinal& final;

@@ -97,6 +97,7 @@ void crearformularios() {
                                                                     *Form4,
                                                                     *Form3->capa,
                                                                     *Form4->capa,
+                                                                    *Form2->Memo1,
                                                                     *Form5,
                                                                     *Form5,
                                                                     *Form7,

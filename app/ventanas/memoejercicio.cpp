@@ -49,8 +49,16 @@ void MemoEjercicio::recolorear(std::int32_t indice, Color color) {
     Letra& letra = letras_[static_cast<std::size_t>(indice)];
     letra.color = color;
     letra.subrayado = true;
-    viewport()->repaint(rectangulocaracter(indice));
+    const QRect juzgado = rectangulocaracter(indice);
     cursor_ = indice + 1;
+    // The box moves on with the same repaint when the next character is on the same line.
+    const QRect caja = caja_ && cursor_ < longitud() ? rectangulocaracter(cursor_) : QRect();
+    if (caja.isEmpty() || caja.top() == juzgado.top()) {
+        viewport()->repaint(juzgado | caja);
+    } else {
+        viewport()->repaint(juzgado);
+        viewport()->repaint(caja);
+    }
     mostrarcursor();
 }
 
@@ -76,7 +84,7 @@ void MemoEjercicio::anadirparrafo(const std::string& texto) {
 }
 
 void MemoEjercicio::cursoralprincipio() {
-    cursor_ = 0;
+    movercursor(0);
     verticalScrollBar()->setValue(0);
 }
 
@@ -120,7 +128,21 @@ std::int32_t MemoEjercicio::puntoinsercion() const {
 }
 
 void MemoEjercicio::ponerpuntoinsercion(std::int32_t punto) {
-    cursor_ = std::clamp(punto, 0, longitud());
+    movercursor(std::clamp(punto, 0, longitud()));
+}
+
+void MemoEjercicio::movercursor(std::int32_t cursor) {
+    if (caja_ && cursor != cursor_) {
+        if (cursor_ < longitud()) viewport()->update(rectangulocaracter(cursor_));
+        if (cursor < longitud()) viewport()->update(rectangulocaracter(cursor));
+    }
+    cursor_ = cursor;
+}
+
+void MemoEjercicio::marcarcaracter(bool marcado) {
+    if (marcado == caja_) return;
+    caja_ = marcado;
+    if (cursor_ < longitud()) viewport()->update(rectangulocaracter(cursor_));
 }
 
 void MemoEjercicio::ponerfondo(Color color) {
@@ -184,6 +206,12 @@ void MemoEjercicio::pintarlinea(QPainter& pintor, const QTextLine& linea, const 
     desde = std::max(inicio, desde);
     hasta = std::min(fin, hasta);
     pintor.setClipRect(recorte);
+    if (caja_ && cursor_ >= inicio && cursor_ < fin) {
+        const qreal x1 = xde(linea, cursor_), x2 = xde(linea, cursor_ + 1);
+        pintor.fillRect(
+            QRectF(origen.x() + std::min(x1, x2), origen.y() + linea.y(), std::abs(x2 - x1), linea.height()),
+            colorqt(colorcajasiguiente));
+    }
     while (desde < hasta) {
         const Letra& primera = letras_[static_cast<std::size_t>(desde)];
         int tramo = desde + 1;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/formato.h"
+#include "lessons/guiasiguiente.h"
 #include "lessons/puertosmotor.h"
 
 // The exercise text Memo1: read-only, word-wrapped, with a vertical scroll bar. The text is one
@@ -16,7 +17,11 @@
 // underline, size, style and character set. A judged key changes one character and repaints only
 // its rectangle, so a keystroke costs the same at the start of a long text as of a short one.
 // A change of size or style lays the text out again once; a change of colour never does.
-class MemoEjercicio : public QAbstractScrollArea, public VistaEjercicio, public VistaFormato {
+// With the next-key guide on, a light box lies behind the character at the cursor.
+class MemoEjercicio : public QAbstractScrollArea,
+                      public VistaEjercicio,
+                      public VistaFormato,
+                      public VistaCajaSiguiente {
     Q_OBJECT
 
   public:
@@ -41,6 +46,9 @@ class MemoEjercicio : public QAbstractScrollArea, public VistaEjercicio, public 
     std::int32_t puntoinsercion() const override;
     void ponerpuntoinsercion(std::int32_t punto) override;
     void ponerfondo(Color color) override;
+
+    // What the next-key guide needs.
+    void marcarcaracter(bool marcado) override;
 
     // Where character i is drawn, in viewport coordinates (empty when it is not laid out).
     QRect rectangulocaracter(std::int32_t indice);
@@ -68,6 +76,7 @@ class MemoEjercicio : public QAbstractScrollArea, public VistaEjercicio, public 
     void asegurardisposicion();
     void ajustardesplazamiento();
     void mostrarcursor();
+    void movercursor(std::int32_t cursor);  // moves the box along with it
     void pintarlinea(QPainter& pintor, const QTextLine& linea, const QRect& recorte);
     // The x of the left edge of character i within its line, or of the line's end for the index
     // after its last character. Computed a line at a time, when first needed, kept until the next layout.
@@ -89,6 +98,7 @@ class MemoEjercicio : public QAbstractScrollArea, public VistaEjercicio, public 
     bool sindisponer_ = true;
     int altototal_ = 0;
     std::int32_t cursor_ = 0;
+    bool caja_ = false;  // the box behind the character at the cursor
     std::int32_t tamanosiguiente_ = 8;
     Color colorsiguiente_ = 0;
     Color fondo_;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "banco.h"
 #include "lessons/catalogo.h"
 #include "texto/texto1252.h"
@@ -13,6 +15,15 @@ struct VistaAnotada : VistaSiguiente {
     int veces = 0;
     void marcarsiguiente(const MarcasSiguiente& m) override {
         marcas = m;
+        ++veces;
+    }
+};
+
+struct CajaAnotada : VistaCajaSiguiente {
+    bool marcado = false;
+    int veces = 0;
+    void marcarcaracter(bool m) override {
+        marcado = m;
         ++veces;
     }
 };
@@ -43,7 +54,8 @@ class GuiaSiguientePrueba : public ::testing::Test {
     }
 
     VistaAnotada teclado, dedos;
-    GuiaSiguiente guia{teclado, dedos};
+    CajaAnotada caja;
+    GuiaSiguiente guia{teclado, dedos, caja};
 };
 
 const auto teclaa = rect(58, 75, 82, 97);
@@ -58,6 +70,38 @@ TEST_F(GuiaSiguientePrueba, apagadanomarcanada) {
     guia.avanzarcon(65);
     EXPECT_EQ(teclado.veces, 0);
     EXPECT_EQ(dedos.veces, 0);
+    EXPECT_EQ(caja.veces, 0);
+}
+
+// The box behind the next character in the text: shown while the guide is on, the text in view and
+// a character left to type, whether or not it has a key; the text is told only of a change.
+TEST_F(GuiaSiguientePrueba, lacajadelsiguientecaracter) {
+    struct Paso {
+        const char* nombre;
+        std::function<void(GuiaSiguiente&)> hacer;
+        bool marcado;
+        int veces;
+    };
+    const Paso pasos[] = {
+        {"the guide on, the text out of view", [](GuiaSiguiente& g) { g.activar(true); }, false, 0},
+        {"the text in view, nothing to type yet", [](GuiaSiguiente& g) { g.avista(true); }, false, 0},
+        {"the first character", [](GuiaSiguiente& g) { g.seguir('a', 0); }, true, 1},
+        {"the next ones", [](GuiaSiguiente& g) { g.seguir(' ', 'a'), g.seguir('b', ' '); }, true, 1},
+        {"a dead key's first stroke",
+         [](GuiaSiguiente& g) { g.seguir(a1252("á")[0], 'b'), g.avanzarcon(vkagudo); }, true, 1},
+        {"a character with no key", [](GuiaSiguiente& g) { g.seguir('~' + 1, 'b'); }, true, 1},
+        {"the explanation pages", [](GuiaSiguiente& g) { g.avista(false); }, false, 2},
+        {"the text back", [](GuiaSiguiente& g) { g.avista(true); }, true, 3},
+        {"past the end", [](GuiaSiguiente& g) { g.seguir(0, 'b'); }, false, 4},
+        {"a new text", [](GuiaSiguiente& g) { g.seguir('c', 0); }, true, 5},
+        {"the guide off", [](GuiaSiguiente& g) { g.activar(false); }, false, 6},
+        {"typed on with the guide off", [](GuiaSiguiente& g) { g.seguir('d', 'c'); }, false, 6},
+    };
+    for (const Paso& p : pasos) {
+        p.hacer(guia);
+        EXPECT_EQ(caja.marcado, p.marcado) << p.nombre;
+        EXPECT_EQ(caja.veces, p.veces) << p.nombre;
+    }
 }
 
 TEST_F(GuiaSiguientePrueba, unacentuadamayusculapasoapaso) {
@@ -152,7 +196,8 @@ TEST(GuiaSiguienteMotor, empiezaenelprimercaracterdecadaejercicio) {
     };
     Banco b;
     VistaAnotada teclado, dedos;
-    GuiaSiguiente guia(teclado, dedos);
+    CajaAnotada caja;
+    GuiaSiguiente guia(teclado, dedos, caja);
     guia.activar(true);
     guia.avista(true);
     b.motor.seguidopor(guia);

@@ -77,8 +77,9 @@ struct VentanaEjercicioGrabada : VistaVentanaEjercicio {
 };
 
 // The exercise text: each character's colour, and its background.
-struct TextoGrabado : VistaEjercicio, VistaFormato {
+struct TextoGrabado : VistaEjercicio, VistaFormato, VistaCajaSiguiente {
     std::string texto;
+    bool caja = false;  // the box behind the next character
     std::vector<Color> colores;
     Color fondo = 0;
     bool foco = false;
@@ -95,6 +96,7 @@ struct TextoGrabado : VistaEjercicio, VistaFormato {
         colores.resize(texto.size(), 0);
     }
     void cursoralprincipio() override {}
+    void marcarcaracter(bool marcado) override { caja = marcado; }
     std::int32_t longitud() const override { return static_cast<std::int32_t>(colores.size()); }
     Color colorcaracter(std::int32_t i) const override { return colores.at(static_cast<std::size_t>(i)); }
     void ponertamano(std::int32_t, std::int32_t) override {}
@@ -196,12 +198,13 @@ struct SesionGrabada {
     FinalGrabado final;
     EstadLeccionGrabada estadleccion;
     InicioGrabado inicio{registro};
-    Sesion sesion{carpeta.fichero("perfiles.sqlite3"),
-                  VistasSesion{principal,      conmutables,     reproductor,      fuente, colorpanel,
-                               colorcorrecta,  colorincorrecta, ventanaejercicio, texto,  texto,
-                               explicacion,    juego,           teclado,          dedos,  siguienteteclado,
-                               siguientededos, estadisticas,    estadisticas,     final,  estadleccion,
-                               inicio}};
+    Sesion sesion{
+        carpeta.fichero("perfiles.sqlite3"),
+        VistasSesion{principal,      conmutables,     reproductor,      fuente,       colorpanel,
+                     colorcorrecta,  colorincorrecta, ventanaejercicio, texto,        texto,
+                     explicacion,    juego,           teclado,          dedos,        siguienteteclado,
+                     siguientededos, texto,           estadisticas,     estadisticas, final,
+                     estadleccion,   inicio}};
 
     // A new learner signed in through the session's login rules.
     void entrar(const std::u16string& nombre = u"ana", const std::u16string& clave = u"clave") {

@@ -2,7 +2,10 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QScreen>
 
+#include "app/ventanas/colorqt.h"
+#include "app/ventanas/memoejercicio.h"
 #include "app/ventanas/panel.h"
 #include "app/ventanas/principal.h"
 #include "lessons/ventanas/capaguia.h"
@@ -139,3 +142,69 @@ TEST_F(SiguienteTecla, iniciarempiezaenlaleccionelegida) {
 }
 
 }  // namespace
+
+// The light box behind the character to type, read from what the screen holds of the exercise
+// window: it follows the cursor key after key, onto the next line too, and with the option off the
+// text is drawn exactly as without it.
+class CajaSiguiente : public EntornoVentanas {
+  protected:
+    MemoEjercicio& memo() { return *Form2->Memo1; }
+    QImage pantalla() { return Form2->screen()->grabWindow(Form2->winId()).toImage(); }
+    // Pixels of the box's colour well inside character i's cell.
+    int caja(std::int32_t i) {
+        const QRect celda = memo().rectangulocaracter(i).adjusted(3, 0, -3, 0);  // inside the cell
+        const QImage imagen = pantalla();
+        const qreal escala = imagen.devicePixelRatio();
+        const QRect enventana(memo().viewport()->mapTo(Form2, celda.topLeft()) * escala,
+                              celda.size() * escala);
+        return cuantos(imagen, enventana, [](QColor c) { return c == colorqt(colorcajasiguiente); });
+    }
+    // The screen holds what drawing the text afresh gives: no box left behind, none missing.
+    bool aldia() {
+        const QImage imagen = pantalla();
+        const qreal escala = imagen.devicePixelRatio();
+        QWidget& vp = *memo().viewport();
+        const QRect enventana(vp.mapTo(Form2, QPoint(0, 0)) * escala, vp.size() * escala);
+        return imagen.copy(enventana).convertToFormat(QImage::Format_RGB32) ==
+               vp.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    }
+    void teclear(char c) {
+        const QChar letra = QChar::fromLatin1(c);
+        tecla(QEvent::KeyPress, 0, Qt::Key(letra.toUpper().unicode()), QString(letra).toUtf8().constData());
+        tecla(QEvent::KeyRelease, 0, Qt::Key(letra.toUpper().unicode()), QString(letra).toUtf8().constData());
+    }
+};
+
+TEST_F(CajaSiguiente, siguealcursoryapagadanosevenada) {
+    empezar(std::string(60, 'a') + " " + std::string(60, 's') + " " + std::string(60, 'd'));
+    ESPERAR_QUE(Form2->isVisible());
+    QApplication::processEvents();
+    const QImage sincaja = pantalla();
+    EXPECT_EQ(caja(0), 0);
+
+    Form1->siguientetecla->trigger();
+    ESPERAR_QUE(caja(0) > 10);
+    EXPECT_EQ(caja(1), 0);
+    Form1->siguientetecla->trigger();
+    ESPERAR_QUE(caja(0) == 0);
+    EXPECT_TRUE(pantalla() == sincaja) << "the option off leaves the text as it was";
+
+    Form1->siguientetecla->trigger();
+    ESPERAR_QUE(caja(0) > 10);
+    teclear('a');
+    EXPECT_EQ(caja(0), 0);
+    EXPECT_GT(caja(1), 10);
+    EXPECT_TRUE(aldia());
+    teclear('x');  // wrong: the box moves on all the same
+    EXPECT_EQ(caja(1), 0);
+    EXPECT_GT(caja(2), 10);
+    EXPECT_TRUE(aldia());
+
+    // Typed up to the last character of the first line, then one more: the box on the next line.
+    std::int32_t fin = 2;
+    while (memo().rectangulocaracter(fin + 1).top() == memo().rectangulocaracter(fin).top()) ++fin;
+    while (memo().puntoinsercion() <= fin) teclear(sesion().motor.siguiente());
+    EXPECT_EQ(caja(fin), 0);
+    EXPECT_GT(caja(fin + 1), 10);
+    EXPECT_TRUE(aldia());
+}
