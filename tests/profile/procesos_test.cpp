@@ -39,8 +39,9 @@ std::string perfilnumerado(const CarpetaTemporal& carpeta) {
 }
 
 // Writes results and progress without end; every figure of one write carries the same number, so
-// a reader can tell values that landed together.
-[[noreturn]] void escribirsinfin(const std::string& fichero, std::uint32_t semilla) {
+// a reader can tell values that landed together. A byte on `hecho` after each write tells the
+// parent one has landed.
+[[noreturn]] void escribirsinfin(const std::string& fichero, std::uint32_t semilla, int hecho) {
     ProfileStore almacen(fichero);
     SessionState estado;
     estado.usuario = "ana";
@@ -50,6 +51,7 @@ std::string perfilnumerado(const CarpetaTemporal& carpeta) {
         estado.puntuacion = estado.pulsaciones = estado.gpuntuacion = estado.gpulsaciones = float(i);
         perfil.guardarresultado(1 + i % 20);
         perfil.guardarprogreso();
+        if (::write(hecho, "x", 1) != 1) ::_exit(1);
     }
 }
 
@@ -102,12 +104,25 @@ TEST(Procesos, unacopiamuertamientrasescribenodejanadaamedias) {
     std::uniform_int_distribution<int> espera_us(500, 40000);
     for (int vez = 0; vez < 60; ++vez) {
         const std::uint32_t semilla = azar();
+        int hecho[2];
+        ASSERT_EQ(::pipe(hecho), 0);
         const pid_t hijo = ::fork();
-        if (hijo == 0) escribirsinfin(fichero, semilla);
+        if (hijo == 0) {
+            ::close(hecho[0]);
+            escribirsinfin(fichero, semilla, hecho[1]);
+        }
+        ::close(hecho[1]);
+        // Every third copy is killed only after a write of its own has landed, however slow the
+        // machine, so the checks below always meet lessons and history written by the children.
+        char byte;
+        if (vez % 3 == 0) {
+            ASSERT_EQ(::read(hecho[0], &byte, 1), 1) << vez;
+        }
         std::this_thread::sleep_for(std::chrono::microseconds(espera_us(azar)));
         ::kill(hijo, SIGKILL);
         int estado = 0;
         ::waitpid(hijo, &estado, 0);
+        ::close(hecho[0]);
         ASSERT_TRUE(WIFSIGNALED(estado)) << vez;
         comprobarentero(fichero);
         if (HasFailure()) return;
