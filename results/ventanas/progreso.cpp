@@ -91,6 +91,7 @@ std::string TForm11::mostrar() {
     if (!isVisible()) move(QApplication::primaryScreen()->availableGeometry().center() - rect().center());
     show();
     raise();
+    activateWindow();  // the keyboard with it, so Escape closes it at once
     return {};
 }
 
