@@ -207,10 +207,12 @@ void MemoEjercicio::pintarlinea(QPainter& pintor, const QTextLine& linea, const 
     hasta = std::min(fin, hasta);
     pintor.setClipRect(recorte);
     if (caja_ && cursor_ >= inicio && cursor_ < fin) {
+        // A pixel wider on either side, so a narrow letter (i, j, l) still shows its box; the
+        // neighbours' letters are drawn over it, and a keystroke's repaint reaches that far.
         const qreal x1 = xde(linea, cursor_), x2 = xde(linea, cursor_ + 1);
-        pintor.fillRect(
-            QRectF(origen.x() + std::min(x1, x2), origen.y() + linea.y(), std::abs(x2 - x1), linea.height()),
-            colorqt(colorcajasiguiente));
+        pintor.fillRect(QRectF(origen.x() + std::min(x1, x2) - 1, origen.y() + linea.y(),
+                               std::abs(x2 - x1) + 2, linea.height()),
+                        colorqt(colorcajasiguiente));
     }
     while (desde < hasta) {
         const Letra& primera = letras_[static_cast<std::size_t>(desde)];

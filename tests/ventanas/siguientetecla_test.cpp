@@ -150,9 +150,11 @@ class CajaSiguiente : public EntornoVentanas {
   protected:
     MemoEjercicio& memo() { return *Form2->Memo1; }
     QImage pantalla() { return Form2->screen()->grabWindow(Form2->winId()).toImage(); }
-    // Pixels of the box's colour well inside character i's cell.
+    // Pixels of the box's colour in the three middle columns of character i's cell, clear of the
+    // neighbours' boxes.
     int caja(std::int32_t i) {
-        const QRect celda = memo().rectangulocaracter(i).adjusted(3, 0, -3, 0);  // inside the cell
+        const QRect todo = memo().rectangulocaracter(i);
+        const QRect celda(todo.center().x() - 1, todo.top(), 3, todo.height());
         const QImage imagen = pantalla();
         const qreal escala = imagen.devicePixelRatio();
         const QRect enventana(memo().viewport()->mapTo(Form2, celda.topLeft()) * escala,
