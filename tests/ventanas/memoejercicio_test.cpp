@@ -116,4 +116,45 @@ TEST_F(Memo, unclicdaelfocoynomueveelcursor) {
     EXPECT_EQ(sesion().estado.aciertos, 2);
 }
 
+// A text laid out and shown, then changed in width, size or style and judged on, looks exactly as
+// the same text laid out from the start in its final form: nothing measured before the change is
+// used after it.
+TEST(MemoCambios, uncambiodeformatoseveigualqueeltextohechoasi) {
+    struct Caso {
+        const char* nombre;
+        std::function<void(MemoEjercicio&)> cambio;
+    };
+    const Caso casos[] = {
+        {"narrower", [](MemoEjercicio& m) { m.resize(160, 120); }},
+        {"a larger word",
+         [](MemoEjercicio& m) {
+             for (int i = 5; i < 11; ++i) m.ponertamano(i, 16);
+         }},
+        {"a bold word",
+         [](MemoEjercicio& m) {
+             for (int i = 5; i < 11; ++i) m.ponerestilo(i, {true});
+         }},
+    };
+    const auto escribir = [](MemoEjercicio& m) {
+        m.resize(300, 120);
+        m.formatosiguiente(10, rgb(0, 0, 0));
+        m.anadirparrafo("casa grande casa grande casa grande casa grande casa grande");
+    };
+    for (const Caso& c : casos) {
+        MemoEjercicio cambiado(nullptr), hecho(nullptr);
+        escribir(cambiado);
+        cambiado.show();
+        cambiado.viewport()->grab();
+        c.cambio(cambiado);
+        escribir(hecho);
+        c.cambio(hecho);  // before it is shown: laid out once, in its final form
+        hecho.show();
+        for (MemoEjercicio* m : {&cambiado, &hecho}) {
+            m->recolorear(0, rgb(0, 128, 0));
+            m->recolorear(7, rgb(200, 0, 0));
+        }
+        EXPECT_EQ(cambiado.viewport()->grab().toImage(), hecho.viewport()->grab().toImage()) << c.nombre;
+    }
+}
+
 }  // namespace
