@@ -5,10 +5,13 @@
 #include <csignal>
 #include <cstdlib>
 #include <exception>
+#include <iostream>
+#include <string_view>
 
 #include "app/ventanas/aplicacion.h"
 #include "app/ventanas/cuadros.h"
 #include "app/ventanas/formularios.h"
+#include "aula/crearesquema.h"
 #include "sesion/sesion.h"
 
 namespace {
@@ -37,9 +40,27 @@ void terminarconlassenales(QApplication& aplicacion) {
     for (int senal : {SIGTERM, SIGHUP, SIGINT}) sigaction(senal, &accion, nullptr);
 }
 
+// `--crear-esquema ROLE`: no window, only the lab server's schema (see aula/crearesquema.h).
+int ordencrearesquema(const char* rol) {
+    try {
+        const auto config = leerconfiguracionaula(std::getenv("TECLARIO_AULA"));
+        if (!config) {
+            std::cerr << "No hay servidor del aula configurado (" << rutaaulasistema
+                      << " o TECLARIO_AULA).\n";
+            return 1;
+        }
+        return crearesquema(*config, rol, std::cin, std::cout, std::cerr);
+    } catch (const ErrorConfiguracion& error) {
+        std::cerr << error.what() << "\n";
+        return 1;
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc >= 2 && std::string_view(argv[1]) == "--crear-esquema")
+        return ordencrearesquema(argc >= 3 ? argv[2] : nullptr);
     // The windows stand at exact places, which only X11 lets a program do: on Wayland, XWayland.
     if (!std::getenv("QT_QPA_PLATFORM") && std::getenv("DISPLAY")) setenv("QT_QPA_PLATFORM", "xcb", 1);
     // Every key repaints small parts of up to four windows. Put through shared memory, each repaint

@@ -170,6 +170,20 @@ std::string ConexionPg::verificador(const std::string& clave, const std::string&
     return texto;
 }
 
+std::string ConexionPg::literal(const std::string& valor) {
+    char* hecho = PQescapeLiteral(pg_, valor.c_str(), valor.size());
+    if (!hecho) throw ErrorServidor(mensajede(nullptr, pg_), "");
+    std::string texto(hecho);
+    PQfreemem(hecho);
+    return texto;
+}
+
+bool ConexionPg::reconectar() {
+    PQreset(pg_);
+    preparadas_.clear();  // they went with the old session
+    return viva();
+}
+
 bool ConexionPg::viva() const {
     return PQstatus(pg_) == CONNECTION_OK;
 }

@@ -96,7 +96,13 @@ class ConexionPg {
     // never travels in a statement (nor reaches the server's log).
     std::string verificador(const std::string& clave, const std::string& usuario);
 
+    // A statement's literal for a value that cannot be a parameter (ALTER ROLE's password).
+    std::string literal(const std::string& valor);
+
     bool viva() const;
+    // The same connection made again after the server or the network went away: libpq keeps what
+    // it was made with, so nothing here holds the password. Says whether it is back.
+    bool reconectar();
     pg_conn* pg() { return pg_; }
 
   private:

@@ -2,7 +2,7 @@
 
 #include "texto/texto1252.h"
 
-AccesoUsuario::AccesoUsuario(Perfil& perfil, SessionState& estado, MenuPreferencias& menu,
+AccesoUsuario::AccesoUsuario(PuertoPerfil& perfil, SessionState& estado, MenuPreferencias& menu,
                              PantallaInicio& pantalla)
     : perfil_(perfil), estado_(estado), menu_(menu), pantalla_(pantalla) {}
 
@@ -16,6 +16,8 @@ Resultado<Entrada> AccesoUsuario::entrar(std::string_view nombre, std::string_vi
     pantalla_.mostrarexplicacion(nuevo ? 1 : estado_.leccion);
     pantalla_.darfocoprincipal();
     pantalla_.colorfondoejercicio(estado_.colorpanel);
+    // A sign-in may come with a notice, such as the profile being open on another PC as well.
+    if (r.estado == Acceso::avisado) return {Entrada::avisada, r.mensaje};
     return {Entrada::dentro, {}};
 }
 

@@ -18,15 +18,17 @@ class PantallaInicio {
     virtual void terminarprograma() = 0;
 };
 
-// What a sign-in or a new user came to: dentro, signed in; vacia, nothing done and nothing to say
-// (a box left empty); rechazada, refused with the message to show; fallida, the store's message.
-enum class Entrada { dentro, vacia, rechazada, fallida };
+// What a sign-in or a new user came to: dentro, signed in; avisada, signed in with a notice to show
+// (the profile is open on another PC as well); vacia, nothing done and nothing to say (a box left
+// empty); rechazada, refused with the message to show; fallida, the store's message.
+enum class Entrada { dentro, avisada, vacia, rechazada, fallida };
 
 // The rules of the login window. Who is signed in is `usuario`; whether anybody is, `leccion`
 // (0 until the first sign-in of the run). Every failing attempt leaves the state as it was.
 class AccesoUsuario {
   public:
-    AccesoUsuario(Perfil& perfil, SessionState& estado, MenuPreferencias& menu, PantallaInicio& pantalla);
+    AccesoUsuario(PuertoPerfil& perfil, SessionState& estado, MenuPreferencias& menu,
+                  PantallaInicio& pantalla);
 
     // "&Aceptar" (and Enter in either box) and "&Nuevo usuario", with both boxes as typed (UTF-16).
     // A name or password that Windows-1252 cannot hold is refused: turned into "?", two different
@@ -44,7 +46,7 @@ class AccesoUsuario {
   private:
     Resultado<Entrada> entrar(std::string_view nombre, std::string_view clave, bool nuevo);
 
-    Perfil& perfil_;
+    PuertoPerfil& perfil_;
     SessionState& estado_;
     MenuPreferencias& menu_;
     PantallaInicio& pantalla_;

@@ -1,6 +1,6 @@
 #include "profile/destinoperfil.h"
 
-DestinoPerfil::DestinoPerfil(Perfil& perfil, AvisoPerfil& aviso) : perfil_(perfil), aviso_(aviso) {}
+DestinoPerfil::DestinoPerfil(PuertoPerfil& perfil, AvisoPerfil& aviso) : perfil_(perfil), aviso_(aviso) {}
 
 void DestinoPerfil::guardarresultado(std::int32_t leccion) {
     avisar(perfil_.guardarresultado(leccion));

@@ -20,7 +20,7 @@ class AvisoPerfil {
 // changed colour, size, difficulty or sound) reach it; a failure goes to `aviso`.
 class DestinoPerfil : public DestinoResultado, public DestinoPreferencias {
   public:
-    DestinoPerfil(Perfil& perfil, AvisoPerfil& aviso);
+    DestinoPerfil(PuertoPerfil& perfil, AvisoPerfil& aviso);
 
     void guardarintento() override;
     void guardarresultado(std::int32_t leccion) override;
@@ -33,6 +33,6 @@ class DestinoPerfil : public DestinoResultado, public DestinoPreferencias {
   private:
     void avisar(const Resultado<Escritura>& resultado);
 
-    Perfil& perfil_;
+    PuertoPerfil& perfil_;
     AvisoPerfil& aviso_;
 };

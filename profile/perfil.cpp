@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "lessons/paquetecuenta.h"
+#include "profile/cargaperfil.h"
 #include "profile/clave.h"
 #include "profile/copiaperfil.h"
 #include "profile/rutas.h"
@@ -17,11 +18,6 @@ const std::string& tamano1252() {
 }
 
 constexpr std::string_view siguientetecla = "siguiente tecla";
-
-constexpr Color blanco = rgb(0xFF, 0xFF, 0xFF);
-constexpr Color negro = rgb(0x00, 0x00, 0x00);
-constexpr Color azul = rgb(0x00, 0x00, 0xFF);
-constexpr Color rojo = rgb(0xFF, 0x00, 0x00);
 
 // Colours are stored as their 4 bytes, least significant first: red, green, blue, 0.
 std::array<unsigned char, 4> bytescolor(Color color) {
@@ -41,18 +37,8 @@ Color leercolor(ProfileStore& almacen, std::string_view nombre, Color actual) {
     return Color(bytes[0]) | Color(bytes[1]) << 8 | Color(bytes[2]) << 16 | Color(bytes[3]) << 24;
 }
 
-// The profile's figures and preferences, read whole before any of them reaches SessionState.
-struct Leido {
-    std::int32_t gaciertos, gerrores;
-    float gpulsaciones, gpuntuacion;
-    std::int32_t leccion;
-    Color colorbien, colormal, colorfuente, colorpanel;
-    std::int32_t tamano, dificultad, sonido;
-    bool siguientetecla;
-};
-
-Leido leervalores(ProfileStore& almacen, const SessionState& estado) {
-    Leido l{};
+PerfilLeido leervalores(ProfileStore& almacen, const SessionState& estado) {
+    PerfilLeido l{};
     l.gaciertos = almacen.ReadInteger("aciertos");
     l.gerrores = almacen.ReadInteger("errores");
     l.gpulsaciones = static_cast<float>(almacen.ReadFloat("pulsaciones"));
@@ -67,31 +53,6 @@ Leido leervalores(ProfileStore& almacen, const SessionState& estado) {
     l.sonido = almacen.ReadInteger("sonido");
     l.siguientetecla = almacen.ValueExists(siguientetecla) && almacen.ReadInteger(siguientetecla) != 0;
     return l;
-}
-
-// Puts what was read into the session and the menus.
-void cargar(const Leido& l, SessionState& estado, MenuPreferencias& menu) {
-    estado.gaciertos = l.gaciertos;
-    estado.gerrores = l.gerrores;
-    estado.gpulsaciones = l.gpulsaciones;
-    estado.gpuntuacion = l.gpuntuacion;
-    estado.leccion = l.leccion;
-    estado.colorbien = l.colorbien;
-    estado.colormal = l.colormal;
-    estado.colorfuente = l.colorfuente;
-    estado.colorpanel = l.colorpanel;
-    estado.tamano = l.tamano;
-    estado.dificultad = l.dificultad;
-    estado.siguientetecla = l.siguientetecla;
-    menu.marcarsiguientetecla(l.siguientetecla);
-
-    if (l.dificultad >= 1 && l.dificultad <= 3) menu.marcardificultad(l.dificultad);
-    if (l.sonido == 0)
-        menu.Desactivar2Click();
-    else if (l.sonido == 1)
-        menu.Activar1Click();
-    else
-        menu.Desactivar1Click();
 }
 
 // The start of the latest attempt, of one lesson or of any; nothing when there is none.
@@ -135,13 +96,13 @@ Resultado<Alta> Perfil::crearperfil(std::string_view nombre, std::string_view cl
         almacen_.WriteFloat("pulsaciones", 0.0);
         almacen_.WriteInteger("aciertos", 0);
         almacen_.WriteInteger("errores", 0);
-        escribircolor(almacen_, "color panel", blanco);
-        escribircolor(almacen_, "color fuente", negro);
-        escribircolor(almacen_, "color bien", azul);
-        escribircolor(almacen_, "color mal", rojo);
-        almacen_.WriteInteger(tamano1252(), 12);
-        almacen_.WriteInteger("dificultad", 2);
-        almacen_.WriteInteger("sonido", 1);
+        escribircolor(almacen_, "color panel", colorpanelinicial);
+        escribircolor(almacen_, "color fuente", colorfuenteinicial);
+        escribircolor(almacen_, "color bien", colorbieninicial);
+        escribircolor(almacen_, "color mal", colormalinicial);
+        almacen_.WriteInteger(tamano1252(), tamanoinicial);
+        almacen_.WriteInteger("dificultad", dificultadinicial);
+        almacen_.WriteInteger("sonido", sonidoinicial);
         almacen_.CloseKey();
         transaccion.confirmar();
         return {Alta::creado, {}};
@@ -160,7 +121,7 @@ Resultado<Acceso> Perfil::leerperfil(std::string_view nombre, std::string_view c
                                      MenuPreferencias& menu) {
     if (!nombreusuariovalido(nombre)) return {Acceso::rechazado, {}};
     const std::string minusculas = minusculas1252(clave);
-    Leido l{};
+    PerfilLeido l{};
     try {
         // Keys are derived with no lock held, so another copy never waits for them. Should another
         // copy replace the password in the meantime, the check starts over on the new one.
@@ -198,7 +159,7 @@ Resultado<Acceso> Perfil::leerperfil(std::string_view nombre, std::string_view c
     }
 
     estado_.usuario = std::string(nombre);
-    cargar(l, estado_, menu);
+    cargarperfil(l, estado_, menu);
     return {Acceso::dentro, {}};
 }
 
@@ -322,7 +283,7 @@ Resultado<Restauracion> Perfil::restaurarcopia(const std::string& ruta, MenuPref
     const CopiaLeida leida = leercopia(ruta, minusculas1252(estado_.usuario), almacen_.ruta(), ahora);
     if (leida.estado != Lectura::leida) return {Restauracion::rechazada, leida.mensaje};
     const CopiaPerfil& copia = leida.copia;
-    Leido l{};
+    PerfilLeido l{};
     std::size_t anadidos = 0;
     try {
         ProfileStore::Transaccion transaccion(almacen_, ProfileStore::Transaccion::escritura);
@@ -348,7 +309,7 @@ Resultado<Restauracion> Perfil::restaurarcopia(const std::string& ruta, MenuPref
     } catch (const std::runtime_error& e) {
         return {Restauracion::fallida, e.what()};
     }
-    cargar(l, estado_, menu);
+    cargarperfil(l, estado_, menu);
     return {Restauracion::restaurada,
             a1252("Se ha restaurado la copia de seguridad: ") + std::to_string(anadidos) +
                 (anadidos == 1 ? a1252(" intento nuevo.") : a1252(" intentos nuevos."))};
@@ -360,6 +321,29 @@ Resultado<Escritura> Perfil::guardarteclas() {
     // Figures with nobody to write for belong to no one; failed ones wait for the next store.
     if (r.estado != Escritura::fallida) cuenta_->vaciar();
     return r;
+}
+
+// The same rules as at creation: the key is derived outside the write lock, and the new form is
+// written only over the form that was checked, so a change made meanwhile by another copy is not
+// overwritten unseen.
+Resultado<CambioClave> Perfil::cambiarclave(std::string_view actual, std::string_view nueva) {
+    if (estado_.usuario.empty() || nueva.empty()) return {CambioClave::rechazada, {}};
+    try {
+        const auto guardada = leerclave(estado_.usuario);
+        if (!guardada || comprobarclave(*guardada, minusculas1252(actual)) != Cotejo::coincide)
+            return {CambioClave::rechazada, {}};
+        const std::string cifrada = cifrarclave(minusculas1252(nueva));
+        ProfileStore::Transaccion transaccion(almacen_, ProfileStore::Transaccion::escritura);
+        if (!almacen_.OpenKey(rutausuario(estado_.usuario), false) ||
+            almacen_.ReadString("clave") != *guardada)
+            return {CambioClave::rechazada, {}};
+        almacen_.WriteString("clave", cifrada);
+        almacen_.CloseKey();
+        transaccion.confirmar();
+        return {CambioClave::cambiada, {}};
+    } catch (const std::runtime_error& e) {
+        return {CambioClave::fallida, e.what()};
+    }
 }
 
 Resultado<CuentaTeclas> Perfil::leerteclas() {

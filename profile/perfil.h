@@ -7,65 +7,48 @@
 #include <vector>
 
 #include "profile/profilestore.h"
+#include "profile/puertoperfil.h"
 #include "profile/relojpared.h"
 #include "sesion/resultado.h"
 #include "sesion/sessionstate.h"
 
-// A failing profile operation's message is the store's own.
-enum class Acceso { dentro, rechazado, fallido };                     // leerperfil
-enum class Alta { creado, ocupado, nombreinvalido, fallido };         // crearperfil
-enum class Restauracion { restaurada, rechazada, ninguna, fallida };  // restaurarcopia
-
-// The main window's side of a sign-in: the difficulty check marks and the three sound commands of
-// the "&Sonido" menu. Each sound command sets `sonido` (0, 1, 2), updates the menu and the tool
-// bar, and stores the preferences (guardarpreferencias).
-class MenuPreferencias {
-  public:
-    virtual ~MenuPreferencias() = default;
-    virtual void marcardificultad(
-        std::int32_t dificultad) = 0;                     // 1, 2 or 3: check that item, clear the others
-    virtual void Desactivar2Click() = 0;                  // "Desactivar"
-    virtual void Activar1Click() = 0;                     // "Sonido Letra"
-    virtual void Desactivar1Click() = 0;                  // "Sonido Tecla"
-    virtual void marcarsiguientetecla(bool marcada) = 0;  // "Siguiente tecla"
-};
-
 // The five profile operations. They take their data from SessionState and give it back there; each
 // is one transaction of the store, so a profile is created whole or not at all and a result's five
 // values land together.
-class Perfil {
+class Perfil : public PuertoPerfil {
   public:
     // With a count, a stored result takes along the per-key figures gathered since the last store,
     // and the count starts again.
     Perfil(ProfileStore& almacen, SessionState& estado, CuentaTeclas* cuenta = nullptr);
 
     // A new profile with the default preferences; SessionState is not changed.
-    Resultado<Alta> crearperfil(std::string_view nombre, std::string_view clave);
+    Resultado<Alta> crearperfil(std::string_view nombre, std::string_view clave) override;
 
     // Checks the password and loads the profile into SessionState. A profile still holding its
     // password in plain form, or hashed with fewer iterations than today's, is given today's hashed
     // form. On refusal or failure nothing changes.
-    Resultado<Acceso> leerperfil(std::string_view nombre, std::string_view clave, MenuPreferencias& menu);
+    Resultado<Acceso> leerperfil(std::string_view nombre, std::string_view clave,
+                                 MenuPreferencias& menu) override;
 
-    Resultado<Escritura> guardarpreferencias();
-    Resultado<Escritura> guardarprogreso();
+    Resultado<Escritura> guardarpreferencias() override;
+    Resultado<Escritura> guardarprogreso() override;
     // The next-key guide's switch, a value of its own: a profile without it reads as off.
-    Resultado<Escritura> guardarsiguientetecla();
+    Resultado<Escritura> guardarsiguientetecla() override;
     // A finished exercise of a loaded text file: its row of the history, with its per-key figures,
     // and no lesson result. A finished lesson's row goes with its result (guardarresultado).
-    Resultado<Escritura> guardarintento();
+    Resultado<Escritura> guardarintento() override;
     // Every finished exercise of the signed-in learner, oldest first; none for nobody signed in.
-    Resultado<std::vector<Intento>> leerintentos();
+    Resultado<std::vector<Intento>> leerintentos() override;
     // An attempt starts the exercise's seconds before the clock's now.
-    void usarreloj(const RelojPared& reloj) { reloj_ = &reloj; }
+    void usarreloj(const RelojPared& reloj) override { reloj_ = &reloj; }
     // The last finished exercise of lesson n; it replaces the one stored before.
-    Resultado<Escritura> guardarresultado(std::int32_t n);
+    Resultado<Escritura> guardarresultado(std::int32_t n) override;
     // The figures of an exercise left unfinished, added to the learner's own.
-    Resultado<Escritura> guardarteclas();
+    Resultado<Escritura> guardarteclas() override;
     // The signed-in learner's whole profile alone (preferences, lesson results, attempts and per-key
     // figures, and the password's hashed form, so the copy opens as a profile file of its own) in one
     // file at `destino`; ProfileStore::copiarseguridad says how.
-    Resultado<Escritura> copiarseguridad(const std::string& destino);
+    Resultado<Escritura> copiarseguridad(const std::string& destino) override;
     // Merges the signed-in learner's profile from a backup (copiarseguridad) into the store, in one
     // transaction, and reads it into the session as a sign-in does (through `menu`). The store's
     // password stands. An attempt is added unless one with the same start and lesson is there, so a
@@ -75,9 +58,10 @@ class Perfil {
     // figures, the larger count of each key. A backup of another user, a damaged file and another
     // program's file are refused (rechazada) with the message to show, and nothing changes. On
     // success the message says how many attempts were added.
-    Resultado<Restauracion> restaurarcopia(const std::string& ruta, MenuPreferencias& menu);
+    Resultado<Restauracion> restaurarcopia(const std::string& ruta, MenuPreferencias& menu) override;
     // The learner's stored figures; none for nobody signed in.
-    Resultado<CuentaTeclas> leerteclas();
+    Resultado<CuentaTeclas> leerteclas() override;
+    Resultado<CambioClave> cambiarclave(std::string_view actual, std::string_view nueva) override;
 
   private:
     std::optional<std::string> leerclave(std::string_view nombre);  // nothing: no such user

@@ -10,6 +10,7 @@
 
 #include "lessons/cuentateclas.h"
 #include "profile/carpetaperfiles.h"
+#include "profile/cifrasleccion.h"
 #include "profile/intento.h"
 
 struct sqlite3;
@@ -36,7 +37,7 @@ std::string fallodatos(std::string_view nombre);
 // Every failure throws ErrorAlmacen. A file that cannot be opened, that fails SQLite's quick check,
 // or that another program made, is reported and left exactly as it was; nothing is written to it.
 // Files this program makes carry its mark (PRAGMA application_id).
-class ProfileStore {
+class ProfileStore : public LecturaCifras {
   public:
     // Nothing is touched until the first transaction, which makes the file's folder (0700) and
     // the file (0600) when they are missing (see prepararfichero for what it checks there). The file
@@ -47,6 +48,9 @@ class ProfileStore {
     ProfileStore& operator=(const ProfileStore&) = delete;
 
     const std::string& ruta() const { return ruta_; }
+
+    // The lesson key's (or for 0 the user key's) four figures, in one reading transaction.
+    CifrasGuardadas cifrasleccion(const std::string& usuario, std::int32_t n) override;
 
     // The finished exercises of the open key (a user), in a table of their own beside the tree, made
     // with the others in every marked file. An unmarked file keeps its two tables and no history.

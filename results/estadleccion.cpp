@@ -1,11 +1,10 @@
 #include "results/estadleccion.h"
 
 #include "lessons/catalogo.h"
-#include "profile/rutas.h"
 #include "results/cifras.h"
 #include "texto/texto1252.h"
 
-EstadLeccion::EstadLeccion(ProfileStore& almacen, const SessionState& estado, VistaEstadLeccion& vista)
+EstadLeccion::EstadLeccion(LecturaCifras& almacen, const SessionState& estado, VistaEstadLeccion& vista)
     : almacen_(almacen), estado_(estado), vista_(vista) {}
 
 // "Erroes" is the text this window has always shown.
@@ -17,25 +16,22 @@ void EstadLeccion::sindatos() {
 }
 
 // The stored doubles are shown as they are: they were written from float32, so they give the
-// digits the other windows showed.
-bool EstadLeccion::leercifras() {
-    ProfileStore::Transaccion transaccion(almacen_, ProfileStore::Transaccion::lectura);
-    const std::string ruta =
-        leccionmostrada_ == 0 ? rutausuario(estado_.usuario) : rutaleccion(estado_.usuario, leccionmostrada_);
-    if (!almacen_.OpenKey(ruta, false)) {
+// digits the other windows showed. The lines read before a failure show their new figures.
+Resultado<CifrasLeccion> EstadLeccion::leercifras() {
+    const CifrasGuardadas cifras = almacen_.cifrasleccion(estado_.usuario, leccionmostrada_);
+    if (!cifras.hay && cifras.fallo.empty()) {
         sindatos();
-        return false;
+        return {CifrasLeccion::ninguna, {}};
     }
-    vista_.ponertexto(EtiquetaLeccion::Label1,
-                      "Aciertos : " + std::to_string(almacen_.ReadInteger("aciertos")));
-    vista_.ponertexto(EtiquetaLeccion::Label2,
-                      "Errores : " + std::to_string(almacen_.ReadInteger("errores")));
-    vista_.ponertexto(EtiquetaLeccion::Label3,
-                      "Pulsaciones/Segundo : " + textocifra(almacen_.ReadFloat("pulsaciones")));
-    vista_.ponertexto(EtiquetaLeccion::Label4,
-                      a1252("Puntuación : ") + textocifra(almacen_.ReadFloat("puntuacion")));
-    almacen_.CloseKey();
-    return true;
+    const auto& l = cifras.leidas;
+    if (l.size() > 0)
+        vista_.ponertexto(EtiquetaLeccion::Label1, "Aciertos : " + std::to_string(std::int32_t(l[0])));
+    if (l.size() > 1)
+        vista_.ponertexto(EtiquetaLeccion::Label2, "Errores : " + std::to_string(std::int32_t(l[1])));
+    if (l.size() > 2) vista_.ponertexto(EtiquetaLeccion::Label3, "Pulsaciones/Segundo : " + textocifra(l[2]));
+    if (l.size() > 3) vista_.ponertexto(EtiquetaLeccion::Label4, a1252("Puntuación : ") + textocifra(l[3]));
+    if (!cifras.fallo.empty()) return {CifrasLeccion::fallida, cifras.fallo};
+    return {CifrasLeccion::leidas, {}};
 }
 
 Resultado<CifrasLeccion> EstadLeccion::mostrarleccion(std::int32_t n) {
@@ -48,11 +44,7 @@ Resultado<CifrasLeccion> EstadLeccion::mostrarleccion(std::int32_t n) {
         sindatos();
         return {CifrasLeccion::ninguna, {}};
     }
-    try {
-        return {leercifras() ? CifrasLeccion::leidas : CifrasLeccion::ninguna, {}};
-    } catch (const ErrorAlmacen& e) {
-        return {CifrasLeccion::fallida, e.what()};
-    }
+    return leercifras();
 }
 
 Resultado<CifrasLeccion> EstadLeccion::SpeedButton1Click() {

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "profile/profilestore.h"
+#include "profile/cifrasleccion.h"
 #include "sesion/resultado.h"
 #include "sesion/sessionstate.h"
 
@@ -32,7 +32,7 @@ enum class CifrasLeccion { leidas, ninguna, fallida };
 // lesson), or for n = 0 the learner's totals as last stored. It only reads the profile.
 class EstadLeccion {
   public:
-    EstadLeccion(ProfileStore& almacen, const SessionState& estado, VistaEstadLeccion& vista);
+    EstadLeccion(LecturaCifras& almacen, const SessionState& estado, VistaEstadLeccion& vista);
 
     // Shows the window filled for n: ninguna ("sin datos") with nobody signed in or no figures stored
     // for n; fallida with the
@@ -49,9 +49,10 @@ class EstadLeccion {
 
   private:
     void sindatos();
-    bool leercifras();  // false: none stored
+#include "profile/cifrasleccion.h"
+#include "sesion/resultado.h"
 
-    ProfileStore& almacen_;
+    LecturaCifras& almacen_;
     const SessionState& estado_;
     VistaEstadLeccion& vista_;
     std::int32_t leccionmostrada_ = 0;

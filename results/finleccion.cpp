@@ -14,7 +14,7 @@ float media(float acumulada, float ejercicio) {
 
 }  // namespace
 
-FinLeccion::FinLeccion(SessionState& estado, Perfil& perfil, VistaFinal& vista, CursoFinal& curso)
+FinLeccion::FinLeccion(SessionState& estado, PuertoPerfil& perfil, VistaFinal& vista, CursoFinal& curso)
     : estado_(estado), perfil_(perfil), vista_(vista), curso_(curso) {}
 
 void FinLeccion::mostrar() {

@@ -39,7 +39,7 @@ class CursoFinal {
 // speed into the learner's running figures, the pass rule, and the two ways on.
 class FinLeccion : public VentanaFinal {
   public:
-    FinLeccion(SessionState& estado, Perfil& perfil, VistaFinal& vista, CursoFinal& curso);
+    FinLeccion(SessionState& estado, PuertoPerfil& perfil, VistaFinal& vista, CursoFinal& curso);
 
     // Shown for a finished exercise: the next paint folds its figures in, once.
     void mostrar() override;
@@ -53,7 +53,7 @@ class FinLeccion : public VentanaFinal {
 
   private:
     SessionState& estado_;
-    Perfil& perfil_;
+    PuertoPerfil& perfil_;
     VistaFinal& vista_;
     CursoFinal& curso_;
     bool plegarpendiente_ = false;

@@ -3,6 +3,8 @@
 #include <random>
 #include <utility>
 
+#include "texto/texto1252.h"
+
 // The order is the order of need. The state and the store come first: every part reads the one
 // and most write to the other. The profile is the only one, counting per key into `cuenta`; the
 // destination, the sound and format commands store through it. The statistics and the game exist
@@ -11,10 +13,13 @@
 // explanation pages, the lesson end, the lesson statistics and the sign-in come last, on top of
 // the engine and the profile. Parts that only hold a reference to a later one (the engine's guide,
 // game and lesson end) do not use it before the constructor ends.
-Sesion::Sesion(const std::string& rutaperfiles, const VistasSesion& vistas)
+Sesion::Sesion(const std::string& rutaperfiles, const VistasSesion& vistas,
+               std::optional<ConfiguracionAula> aula)
     : vistas_(vistas),
       almacen(rutaperfiles),
-      perfil(almacen, estado, &cuenta),
+      perfillocal(almacen, estado, &cuenta),
+      perfil(aula ? static_cast<PuertoPerfil&>(perfilaula.emplace(std::move(*aula), estado, &cuenta))
+                  : perfillocal),
       destino(perfil, vistas.principal),
       sonidos(estado, vistas.principal, destino, vistas.reproductor),
       formato(estado, vistas.formato, vistas.dialogofuente, vistas.colorpanel, vistas.colorcorrecta,
@@ -28,7 +33,8 @@ Sesion::Sesion(const std::string& rutaperfiles, const VistasSesion& vistas)
       inicio(estado, motor, vistas.ejercicio, juego, ejercicioactivo),
       explicacion(estado, vistas.explicacion, inicio, juego, ejercicioactivo),
       fin(estado, perfil, vistas.final, *this),
-      estadleccion(almacen, estado, vistas.estadleccion),
+      estadleccion(perfilaula ? static_cast<LecturaCifras&>(*perfilaula) : almacen, estado,
+                   vistas.estadleccion),
       acceso(perfil, estado, *this, *this),
       azarpractica(std::random_device{}()) {
     motor.contaren(cuenta);
@@ -143,6 +149,24 @@ Resultado<Restauracion> Sesion::restaurarcopia(const std::string& ruta) {
     auto r = perfil.restaurarcopia(ruta, *this);
     if (r.estado == Restauracion::restaurada) colorfondoejercicio(estado.colorpanel);
     return r;
+}
+
+Resultado<CambioClave> Sesion::cambiarclave(std::u16string_view actual, std::u16string_view nueva,
+                                            std::u16string_view repetida) {
+    const auto no = [](std::string_view utf8) {
+        return Resultado<CambioClave>{CambioClave::rechazada, a1252(utf8)};
+    };
+    if (estado.usuario.empty()) return no("Primero entra con tu nombre de usuario y tu contraseña.");
+    if (actual.empty() || nueva.empty() || repetida.empty())
+        return no("Escribe la contraseña actual y dos veces la nueva.");
+    const auto a = exacto1252(actual), n = exacto1252(nueva), r = exacto1252(repetida);
+    if (!a || !n || !r) return no(AccesoUsuario::textoajeno);
+    // Passwords do not tell capitals from small letters, so neither does this check.
+    if (minusculas1252(*n) != minusculas1252(*r)) return no("Las dos contraseñas nuevas no coinciden.");
+    auto cambio = perfil.cambiarclave(*a, *n);
+    if (cambio.estado == CambioClave::rechazada) return no("La contraseña actual no es correcta.");
+    if (cambio.estado == CambioClave::cambiada) cambio.mensaje = a1252("Contraseña cambiada.");
+    return cambio;
 }
 
 void Sesion::marcardificultad(std::int32_t dificultad) {

@@ -7,6 +7,7 @@
 #include "app/formato.h"
 #include "app/mandosprincipal.h"
 #include "app/sonidos.h"
+#include "aula/perfilaula.h"
 #include "explain/explicacion.h"
 #include "game/juego.h"
 #include "lessons/cuentateclas.h"
@@ -44,9 +45,11 @@ class Sesion : private VentanaPrincipal,
     const VistasSesion vistas_;  // first: the parts are made from them
 
   public:
-    // `rutaperfiles` is the profile file; the views outlive the session. Throws what opening the
-    // profile file throws.
-    Sesion(const std::string& rutaperfiles, const VistasSesion& vistas);
+    // `rutaperfiles` is the profile file; the views outlive the session. With `aula`, the profiles
+    // are the lab server's instead (the windows cannot tell). Throws what opening the profile file
+    // throws.
+    Sesion(const std::string& rutaperfiles, const VistasSesion& vistas,
+           std::optional<ConfiguracionAula> aula = std::nullopt);
     Sesion(const Sesion&) = delete;
     Sesion& operator=(const Sesion&) = delete;
 
@@ -54,7 +57,9 @@ class Sesion : private VentanaPrincipal,
     SessionState estado;
     ProfileStore almacen;
     CuentaTeclas cuenta;  // the per-key figures of the exercise under way
-    Perfil perfil;
+    Perfil perfillocal;
+    std::optional<PerfilAula> perfilaula;
+    PuertoPerfil& perfil;  // one of the two, for the whole run
     DestinoPerfil destino;
     ModosSonido sonidos;
     Formato formato;
@@ -115,6 +120,10 @@ class Sesion : private VentanaPrincipal,
     // Merges a backup into the profile (Perfil::restaurarcopia); the restored preferences reach the
     // menus and the exercise text's background at once.
     Resultado<Restauracion> restaurarcopia(const std::string& ruta);
+    // "Cambiar contraseña…": the signed-in learner's password, the current one given again. The
+    // message to show (Windows-1252) says how it went, or why not.
+    Resultado<CambioClave> cambiarclave(std::u16string_view actual, std::u16string_view nueva,
+                                        std::u16string_view repetida);
 
   private:
     // VentanaPrincipal: the engine hands a key typed at the exercise text to the main window.

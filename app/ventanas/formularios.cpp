@@ -3,11 +3,15 @@
 #include <QAction>
 #include <QApplication>
 #include <QScreen>
+#include <cstdlib>
 #include <memory>
+#include <optional>
+#include <stdexcept>
 
 #include "app/ventanas/acerca.h"
 #include "app/ventanas/panel.h"
 #include "app/ventanas/principal.h"
+#include "aula/configuracionaula.h"
 #include "lessons/ventanas/capaguia.h"
 #include "lessons/ventanas/dedos.h"
 #include "lessons/ventanas/teclado.h"
@@ -69,6 +73,14 @@ void unirventanas() {
 }  // namespace
 
 void crearformularios() {
+    // A configuration that cannot be read stops the start: the local store in its place would keep
+    // the learners' results on this PC without a word.
+    std::optional<ConfiguracionAula> aula;
+    try {
+        aula = leerconfiguracionaula(std::getenv("TECLARIO_AULA"));
+    } catch (const ErrorConfiguracion& error) {
+        throw std::runtime_error(std::string("No se puede leer la configuración del aula:\n") + error.what());
+    }
     Form1 = new TForm1;
     Form2 = new TForm2;
     Form3 = new TForm3;
@@ -81,28 +93,30 @@ void crearformularios() {
     colocar();
     Form1->ponerventanas(Form3, Form5, Form4);
 
-    sesion_ = std::make_unique<Sesion>(rutaperfiles(), VistasSesion{*Form1,
-                                                                    *Form1,
-                                                                    Form1->reproductor,
-                                                                    Form1->dialogofuente,
-                                                                    Form1->dialogocolor,
-                                                                    Form1->dialogocolorcorrecta,
-                                                                    Form1->dialogocolorincorrecta,
-                                                                    *Form2,
-                                                                    *Form2->Memo1,
-                                                                    *Form2->Memo1,
-                                                                    *Form2->explicacionqt,
-                                                                    *Form2->juegoqt,
-                                                                    *Form3,
-                                                                    *Form4,
-                                                                    *Form3->capa,
-                                                                    *Form4->capa,
-                                                                    *Form2->Memo1,
-                                                                    *Form5,
-                                                                    *Form5,
-                                                                    *Form7,
-                                                                    *Form10,
-                                                                    *Form6});
+    sesion_ = std::make_unique<Sesion>(rutaperfiles(),
+                                       VistasSesion{*Form1,
+                                                    *Form1,
+                                                    Form1->reproductor,
+                                                    Form1->dialogofuente,
+                                                    Form1->dialogocolor,
+                                                    Form1->dialogocolorcorrecta,
+                                                    Form1->dialogocolorincorrecta,
+                                                    *Form2,
+                                                    *Form2->Memo1,
+                                                    *Form2->Memo1,
+                                                    *Form2->explicacionqt,
+                                                    *Form2->juegoqt,
+                                                    *Form3,
+                                                    *Form4,
+                                                    *Form3->capa,
+                                                    *Form4->capa,
+                                                    *Form2->Memo1,
+                                                    *Form5,
+                                                    *Form5,
+                                                    *Form7,
+                                                    *Form10,
+                                                    *Form6},
+                                       std::move(aula));
     Form1->conectar(*sesion_);
     Form2->conectar(*sesion_, *Form1);
     Form3->conectar(*sesion_, *Form1);

@@ -15,6 +15,7 @@
 #include "app/ventanas/dibujoqt.h"
 #include "app/ventanas/menulecciones.h"
 #include "app/ventanas/textoqt.h"
+#include "profile/ventanas/cambioclave.h"
 #include "sesion/sesion.h"
 
 TForm1::TForm1() {
@@ -51,6 +52,7 @@ void TForm1::crearmenus() {
     A1 = barra->addMenu(QStringLiteral("&Archivo"));
     cambiar = accion(A1, "Cambiar Usuario");
     nuevousuario = accion(A1, "Nuevo Usuario");
+    cambiarclave = accion(A1, "Cambiar contraseña…");
     CargarFichero1 = accion(A1, "Cargar Fichero");
     Salir1 = accion(A1, "Salir");
 
@@ -108,6 +110,7 @@ void TForm1::crearmenus() {
 
     connect(cambiar, &QAction::triggered, this, [this] { sesion_->cambiarusuario(); });
     connect(nuevousuario, &QAction::triggered, this, [this] { sesion_->nuevousuario(); });
+    connect(cambiarclave, &QAction::triggered, this, [this] { DialogoCambioClave(*sesion_, this).exec(); });
     connect(CargarFichero1, &QAction::triggered, this, &TForm1::CargarFichero1Click);
     connect(Salir1, &QAction::triggered, this, &TForm1::salirconconfirmacion);
     for (const auto& [item, vista] : {std::pair{verteclado, VistaConmutable::teclado},

@@ -62,6 +62,7 @@ class TForm1 : public QMainWindow, public VistaPrincipal, public VistasConmutabl
     // The menu tree, by the names of its items.
     QMenu *A1, *Ver1, *formatomenu, *Difcultad1, *Estadsticas1, *Sonido1, *Lecciones1, *Juegos1, *Ayuda1;
     QAction *cambiar, *nuevousuario, *CargarFichero1, *Salir1;
+    QAction* cambiarclave;  // the signed-in learner's password, in either store
     QAction *verteclado, *verestadisticas, *verdedos;
     QAction* siguientetecla;         // the next-key guide, beyond the original three views
     QAction* verteclasdebiles;       // the learner's weak keys on the keyboard

@@ -36,9 +36,11 @@ class Enlace : public QLabel {
     void mousePressEvent(QMouseEvent*) override { abrirweb(QString::fromUtf8(TECLARIO_WEB_AUTOR)); }
 };
 
-// A refusal and a failure are said alike: the learner can only try again.
+// A refusal and a failure are said alike: the learner can only try again. A notice that came with
+// a sign-in is shown too.
 void avisarsinoentra(const Resultado<Entrada>& entrada) {
-    if (entrada.estado == Entrada::rechazada || entrada.estado == Entrada::fallida)
+    if (entrada.estado == Entrada::rechazada || entrada.estado == Entrada::fallida ||
+        entrada.estado == Entrada::avisada)
         avisar1252(entrada.mensaje);
 }
 

@@ -1,9 +1,12 @@
-// The schema's scripts: applied to an empty database they bring it to the newest version, and
-// applied again they change nothing.
+// The schema's scripts: applied to an empty database they bring it to the newest version, applied
+// again they change nothing; and the administrator's command that applies them.
 #include "aula/esquemaaula.h"
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+
+#include "aula/crearesquema.h"
 #include "comun/servidorprueba.h"
 
 namespace {
@@ -23,6 +26,31 @@ TEST(EsquemaAula, SeAplicaUnaVez) {
                             " AND tablename <> 'version' AND NOT rowsecurity")
                   .entero(0, 0),
               0);
+}
+
+// What `teclario --crear-esquema ROLE` does, the password on the first line of its input.
+TEST(EsquemaAula, LaOrdenDelAdministrador) {
+    ServidorPrueba servidor;
+    servidor.administrador().ejecutarguion("ALTER ROLE postgres PASSWORD 'admin-clave'");
+    struct Caso {
+        const char* rol;
+        const char* entrada;
+        int estado;
+        const char* dice;  // the start of what it says
+    };
+    const Caso casos[] = {
+        {"postgres", "mala\n", 1, "No se pudo preparar el esquema"},
+        {nullptr, "", 2, "uso: teclario --crear-esquema ROL"},
+        {"postgres", "admin-clave\n", 0, "El esquema del aula en «localhost» está en la versión 1."},
+        {"postgres", "admin-clave\r\n", 0, "El esquema del aula en «localhost» está en la versión 1."},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.entrada);
+        std::istringstream entrada(caso.entrada);
+        std::ostringstream salida;
+        EXPECT_EQ(crearesquema(servidor.configuracion(), caso.rol, entrada, salida, salida), caso.estado);
+        EXPECT_EQ(salida.str().rfind(caso.dice, 0), 0u) << salida.str();
+    }
 }
 
 }  // namespace

@@ -24,7 +24,7 @@
 // and each sound command does what the real one does to the state and the profile.
 class MenuPrueba : public MenuPreferencias {
   public:
-    MenuPrueba(Perfil& perfil, SessionState& estado) : perfil_(perfil), estado_(estado) {}
+    MenuPrueba(PuertoPerfil& perfil, SessionState& estado) : perfil_(perfil), estado_(estado) {}
 
     void marcardificultad(std::int32_t dificultad) override { marcas.push_back(dificultad); }
     void Desactivar2Click() override { sonar(0); }
@@ -43,7 +43,7 @@ class MenuPrueba : public MenuPreferencias {
         perfil_.guardarpreferencias();
     }
 
-    Perfil& perfil_;
+    PuertoPerfil& perfil_;
     SessionState& estado_;
 };
 

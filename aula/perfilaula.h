@@ -1,0 +1,60 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "aula/conexionpg.h"
+#include "aula/configuracionaula.h"
+#include "profile/cifrasleccion.h"
+#include "profile/puertoperfil.h"
+
+// The learner's profile on the lab's server: the same operations as the PC's own store, on the
+// relational tables of aula/esquema. Signing in is the server's (entraralumno); the connection it
+// opens is the only thing kept, and it goes with the next sign-in. Each save is one statement, so
+// one round trip; an attempt carries an id made here, so sending it twice stores it once.
+class PerfilAula : public PuertoPerfil, public LecturaCifras {
+  public:
+    PerfilAula(ConfiguracionAula config, SessionState& estado, CuentaTeclas* cuenta = nullptr);
+
+    // Accounts are made by the teacher: this only says so.
+    Resultado<Alta> crearperfil(std::string_view nombre, std::string_view clave) override;
+    // A learner whose profile is open on another PC as well is signed in, and told so (`mensaje`).
+    Resultado<Acceso> leerperfil(std::string_view nombre, std::string_view clave,
+                                 MenuPreferencias& menu) override;
+    Resultado<Escritura> guardarpreferencias() override;
+    Resultado<Escritura> guardarprogreso() override;
+    Resultado<Escritura> guardarsiguientetecla() override;
+    Resultado<Escritura> guardarintento() override;
+    Resultado<std::vector<Intento>> leerintentos() override;
+    void usarreloj(const RelojPared& reloj) override { reloj_ = &reloj; }
+    Resultado<Escritura> guardarresultado(std::int32_t n) override;
+    Resultado<Escritura> guardarteclas() override;
+    // The school's server keeps the profiles; its administrator backs them up.
+    Resultado<Escritura> copiarseguridad(const std::string& destino) override;
+    Resultado<Restauracion> restaurarcopia(const std::string& ruta, MenuPreferencias& menu) override;
+    Resultado<CuentaTeclas> leerteclas() override;
+    // ALTER ROLE CURRENT_USER with a verifier made here, once the current password signs in again.
+    Resultado<CambioClave> cambiarclave(std::string_view actual, std::string_view nueva) override;
+    CifrasGuardadas cifrasleccion(const std::string& usuario, std::int32_t n) override;
+
+    const ConfiguracionAula& configuracion() const { return config_; }
+
+  private:
+    // The signed-in learner's connection, made again when it broke; throws ErrorServidor when there
+    // is none or it cannot be had.
+    ConexionPg& conexion();
+    template <class Hacer>
+    Resultado<Escritura> escribir(Hacer&& hacer);
+    Resultado<Escritura> anadirintento(std::int32_t leccion);
+    std::string fallo(const std::exception& error) const;
+
+    ConfiguracionAula config_;
+    SessionState& estado_;
+    CuentaTeclas* cuenta_;
+    const RelojPared* reloj_ = &relojsistema();
+    std::unique_ptr<ConexionPg> conexion_;
+};
+
+// A fresh attempt id: 16 random bytes as a version 4 UUID. Throws std::runtime_error when no
+// secure random bytes can be had.
+std::string nuevoidintento();
