@@ -45,8 +45,12 @@ std::string nuevoidintento() {
     return std::string(reinterpret_cast<const char*>(id), sizeof id);
 }
 
-PerfilAula::PerfilAula(ConfiguracionAula config, SessionState& estado, CuentaTeclas* cuenta)
-    : config_(std::move(config)), estado_(estado), cuenta_(cuenta) {}
+PerfilAula::PerfilAula(ConfiguracionAula config, std::string rutabandeja, SessionState& estado,
+                       CuentaTeclas* cuenta)
+    : config_(std::move(config)), estado_(estado), cuenta_(cuenta), bandeja_(std::move(rutabandeja)) {}
+
+const std::string_view PerfilAula::textopendiente =
+    "Resultado guardado en este equipo; se enviará al servidor";
 
 std::string PerfilAula::fallo(const std::exception& error) const {
     return a1252("No se pudo hablar con el servidor del aula «" + config_.servidor + "»: " + error.what());
@@ -96,10 +100,12 @@ Resultado<Acceso> PerfilAula::leerperfil(std::string_view nombre, std::string_vi
     }
     // The previous learner's connection goes now, and with it their lock.
     conexion_ = std::move(entrada.conexion);
+    rol_ = *rolalumno(nombre);
     estado_.usuario = std::string(nombre);
     cargarperfil(l, estado_, menu);
+    enviarpendientes();
     if (abiertoenotro)
-        return {Acceso::dentro,
+        return {Acceso::avisado,
                 a1252("Tu perfil está abierto también en otro equipo. Lo que hagas en los dos se "
                       "guarda; si allí ya no estás, cierra aquella sesión.")};
     return {Acceso::dentro, {}};
@@ -156,40 +162,94 @@ Resultado<Escritura> PerfilAula::guardarprogreso() {
     });
 }
 
-// The lesson's result is the attempt itself (teclario.resultados), so one statement stores both.
-Resultado<Escritura> PerfilAula::anadirintento(std::int32_t leccion) {
-    const std::string cifras = cuenta_ && !cuenta_->vacia() ? empaquetar(*cuenta_) : std::string();
-    const auto r = escribir([&](ConexionPg& c) {
-        c.ejecutar(
-            "INSERT INTO teclario.intentos (id, leccion, inicio, segundos, aciertos, errores, pulsaciones,"
-            " puntuacion, dificultad, cifras) VALUES ($1, $2, $3, $4, $5, $6, $7, $8, $9, $10)"
-            " ON CONFLICT (id) DO NOTHING",
-            {ParametroPg::uuid(nuevoidintento()), ParametroPg::entero(leccion),
-             ParametroPg::entero64(reloj_->ahora() - estado_.segundos), ParametroPg::entero(estado_.segundos),
-             ParametroPg::entero(estado_.aciertos), ParametroPg::entero(estado_.errores),
-             ParametroPg::real(estado_.pulsaciones), ParametroPg::real(estado_.puntuacion),
-             ParametroPg::entero(estado_.dificultad), ParametroPg::binario(cifras)},
-            "intento");
-    });
-    if (cuenta_ && r.estado == Escritura::escrita) cuenta_->vaciar();
-    return r;
+// One statement per item: an attempt (the lesson's result is the attempt itself, through
+// teclario.resultados) or unfinished figures.
+void PerfilAula::enviar(const Pendiente& p) {
+    auto& c = conexion();
+    if (!p.esintento) {
+        c.ejecutar("INSERT INTO teclario.teclas (id, cifras) VALUES ($1, $2) ON CONFLICT (id) DO NOTHING",
+                   {ParametroPg::uuid(p.id), ParametroPg::binario(p.cifras)}, "teclas");
+        return;
+    }
+    const Intento& i = p.intento;
+    c.ejecutar(
+        "INSERT INTO teclario.intentos (id, leccion, inicio, segundos, aciertos, errores, pulsaciones,"
+        " puntuacion, dificultad, cifras) VALUES ($1, $2, $3, $4, $5, $6, $7, $8, $9, $10)"
+        " ON CONFLICT (id) DO NOTHING",
+        {ParametroPg::uuid(p.id), ParametroPg::entero(i.leccion), ParametroPg::entero64(i.inicio),
+         ParametroPg::entero(i.segundos), ParametroPg::entero(i.aciertos), ParametroPg::entero(i.errores),
+         ParametroPg::real(i.pulsaciones), ParametroPg::real(i.puntuacion), ParametroPg::entero(i.dificultad),
+         ParametroPg::binario(p.cifras)},
+        "intento");
+}
+
+// A connection that broke since its last use (the server restarted) is made again once, at once.
+bool PerfilAula::enviarpendientes() {
+    if (!conexion_) return false;
+    try {
+        for (const auto& p : bandeja_.de(rol_)) {
+            try {
+                enviar(p);
+            } catch (const ErrorServidor&) {
+                if (conexion_->viva() || !conexion_->reconectar()) throw;
+                enviar(p);
+            }
+            bandeja_.quitar(p.id);
+        }
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+// Kept on this PC first, so nothing is lost whatever happens to the network or the server. When
+// the outbox itself cannot be written, the item goes straight to the server, or the save fails.
+Resultado<Escritura> PerfilAula::guardarpendiente(Pendiente pendiente) {
+    if (estado_.usuario.empty() || !conexion_) return {Escritura::ninguna, {}};
+    try {
+        bandeja_.guardar(pendiente);
+    } catch (const std::exception& local) {
+        try {
+            enviar(pendiente);
+            return {Escritura::escrita, {}};
+        } catch (const std::exception& error) {
+            return {Escritura::fallida, std::string(local.what()) + "\n" + fallo(error)};
+        }
+    }
+    if (enviarpendientes()) return {Escritura::escrita, {}};
+    return {Escritura::pendiente, a1252(textopendiente)};
 }
 
 Resultado<Escritura> PerfilAula::guardarresultado(std::int32_t n) {
-    return anadirintento(n);
+    const bool concifras = cuenta_ && !cuenta_->vacia();
+    Pendiente p;
+    try {
+        p = {nuevoidintento(), rol_, true,
+             Intento{n, reloj_->ahora() - estado_.segundos, estado_.segundos, estado_.aciertos,
+                     estado_.errores, estado_.pulsaciones, estado_.puntuacion, estado_.dificultad},
+             concifras ? empaquetar(*cuenta_) : std::string()};
+    } catch (const std::runtime_error& e) {
+        return {Escritura::fallida, e.what()};
+    }
+    const auto r = guardarpendiente(std::move(p));
+    if (cuenta_ && r.estado != Escritura::fallida && r.estado != Escritura::ninguna) cuenta_->vaciar();
+    return r;
 }
 
 Resultado<Escritura> PerfilAula::guardarintento() {
-    return anadirintento(0);
+    return guardarresultado(0);
 }
 
 Resultado<Escritura> PerfilAula::guardarteclas() {
     if (!cuenta_ || cuenta_->vacia()) return {Escritura::ninguna, {}};
-    const auto r = escribir([this](ConexionPg& c) {
-        c.ejecutar("INSERT INTO teclario.teclas (id, cifras) VALUES ($1, $2) ON CONFLICT (id) DO NOTHING",
-                   {ParametroPg::uuid(nuevoidintento()), ParametroPg::binario(empaquetar(*cuenta_))},
-                   "teclas");
-    });
+    Pendiente p;
+    try {
+        p = {nuevoidintento(), rol_, false, {}, empaquetar(*cuenta_)};
+    } catch (const std::runtime_error& e) {
+        return {Escritura::fallida, e.what()};
+    }
+    const auto r = guardarpendiente(std::move(p));
+    // Figures with nobody to write for belong to no one; failed ones wait for the next store.
     if (r.estado != Escritura::fallida) cuenta_->vaciar();
     return r;
 }
@@ -250,7 +310,7 @@ Resultado<CambioClave> PerfilAula::cambiarclave(std::string_view actual, std::st
     }
 }
 
-CifrasLeccion PerfilAula::cifrasleccion(const std::string&, std::int32_t n) {
+CifrasGuardadas PerfilAula::cifrasleccion(const std::string&, std::int32_t n) {
     CifrasGuardadas cifras;
     if (!conexion_) return cifras;
     try {

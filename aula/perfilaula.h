@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "aula/bandejasalida.h"
 #include "aula/conexionpg.h"
 #include "aula/configuracionaula.h"
 #include "profile/cifrasleccion.h"
@@ -12,9 +13,13 @@
 // relational tables of aula/esquema. Signing in is the server's (entraralumno); the connection it
 // opens is the only thing kept, and it goes with the next sign-in. Each save is one statement, so
 // one round trip; an attempt carries an id made here, so sending it twice stores it once.
+//
+// A finished exercise goes to the outbox (`rutabandeja`) first and then to the server; what the
+// server did not take waits there, and is sent with the next save or sign-in of the same learner.
 class PerfilAula : public PuertoPerfil, public LecturaCifras {
   public:
-    PerfilAula(ConfiguracionAula config, SessionState& estado, CuentaTeclas* cuenta = nullptr);
+    PerfilAula(ConfiguracionAula config, std::string rutabandeja, SessionState& estado,
+               CuentaTeclas* cuenta = nullptr);
 
     // Accounts are made by the teacher: this only says so.
     Resultado<Alta> crearperfil(std::string_view nombre, std::string_view clave) override;
@@ -39,20 +44,28 @@ class PerfilAula : public PuertoPerfil, public LecturaCifras {
 
     const ConfiguracionAula& configuracion() const { return config_; }
 
+    // Sends what waits in the outbox for the signed-in learner; says whether nothing is left.
+    bool enviarpendientes();
+
+    static const std::string_view textopendiente;  // the quiet line of a result kept on this PC
+
   private:
     // The signed-in learner's connection, made again when it broke; throws ErrorServidor when there
     // is none or it cannot be had.
     ConexionPg& conexion();
     template <class Hacer>
     Resultado<Escritura> escribir(Hacer&& hacer);
-    Resultado<Escritura> anadirintento(std::int32_t leccion);
+    Resultado<Escritura> guardarpendiente(Pendiente pendiente);
+    void enviar(const Pendiente& pendiente);
     std::string fallo(const std::exception& error) const;
 
     ConfiguracionAula config_;
     SessionState& estado_;
     CuentaTeclas* cuenta_;
     const RelojPared* reloj_ = &relojsistema();
+    BandejaSalida bandeja_;
     std::unique_ptr<ConexionPg> conexion_;
+    std::string rol_;  // the signed-in learner's
 };
 
 // A fresh attempt id: 16 random bytes as a version 4 UUID. Throws std::runtime_error when no

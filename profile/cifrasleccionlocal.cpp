@@ -1,7 +1,7 @@
 #include "profile/profilestore.h"
 #include "profile/rutas.h"
 
-CifrasLeccion ProfileStore::cifrasleccion(const std::string& usuario, std::int32_t n) {
+CifrasGuardadas ProfileStore::cifrasleccion(const std::string& usuario, std::int32_t n) {
     CifrasGuardadas cifras;
     try {
         Transaccion transaccion(*this, Transaccion::lectura);

@@ -29,4 +29,5 @@ Resultado<CuentaTeclas> DestinoPerfil::cifrasteclas() {
 
 void DestinoPerfil::avisar(const Resultado<Escritura>& resultado) {
     if (resultado.estado == Escritura::fallida) aviso_.mostrarerror(resultado.mensaje);
+    if (resultado.estado == Escritura::pendiente) aviso_.mostrarnota(resultado.mensaje);
 }

@@ -14,6 +14,9 @@ class AvisoPerfil {
   public:
     virtual ~AvisoPerfil() = default;
     virtual void mostrarerror(const std::string& mensaje) = 0;
+    // A quiet line, such as a result kept on this PC until the lab's server takes it. A view that
+    // has no place for one shows nothing.
+    virtual void mostrarnota(const std::string&) {}
 };
 
 // The learner's profile as the typing engine (a finished lesson) and the preference commands (a

@@ -49,8 +49,7 @@ class EstadLeccion {
 
   private:
     void sindatos();
-#include "profile/cifrasleccion.h"
-#include "sesion/resultado.h"
+    Resultado<CifrasLeccion> leercifras();
 
     LecturaCifras& almacen_;
     const SessionState& estado_;

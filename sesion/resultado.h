@@ -12,5 +12,6 @@ struct Resultado {
 };
 
 // A write to the profile or to a file: ninguna when there is nobody to write for, silently;
+// pendiente, kept on this PC to reach the lab's server later, with the quiet line to show;
 // fallida with the message to show.
-enum class Escritura { escrita, ninguna, fallida };
+enum class Escritura { escrita, ninguna, pendiente, fallida };

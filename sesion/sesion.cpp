@@ -1,9 +1,19 @@
 #include "sesion/sesion.h"
 
+#include <filesystem>
 #include <random>
 #include <utility>
 
 #include "texto/texto1252.h"
+
+namespace {
+
+// The classroom's outbox lives beside the profile file, in the same private folder.
+std::string rutabandeja(const std::string& rutaperfiles) {
+    return (std::filesystem::path(rutaperfiles).parent_path() / "bandeja-aula.sqlite3").string();
+}
+
+}  // namespace
 
 // The order is the order of need. The state and the store come first: every part reads the one
 // and most write to the other. The profile is the only one, counting per key into `cuenta`; the
@@ -18,7 +28,8 @@ Sesion::Sesion(const std::string& rutaperfiles, const VistasSesion& vistas,
     : vistas_(vistas),
       almacen(rutaperfiles),
       perfillocal(almacen, estado, &cuenta),
-      perfil(aula ? static_cast<PuertoPerfil&>(perfilaula.emplace(std::move(*aula), estado, &cuenta))
+      perfil(aula ? static_cast<PuertoPerfil&>(
+                        perfilaula.emplace(std::move(*aula), rutabandeja(rutaperfiles), estado, &cuenta))
                   : perfillocal),
       destino(perfil, vistas.principal),
       sonidos(estado, vistas.principal, destino, vistas.reproductor),

@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QToolButton>
+#include <QToolTip>
 
 #include "app/ventanas/ayuda.h"
 #include "app/ventanas/cuadros.h"
@@ -254,6 +255,10 @@ void TForm1::marcar(MandoSonido mando, bool marcado) {
 void TForm1::verboton(BotonSonido boton, bool visible) {
     const int numeros[] = {15, 16, 17};
     SpeedButton[static_cast<std::size_t>(numeros[static_cast<int>(boton)])]->setVisible(visible);
+}
+
+void TForm1::mostrarnota(const std::string& mensaje) {
+    QToolTip::showText(mapToGlobal(QPoint(8, height() - 8)), aqt(mensaje), this, {}, 10000);
 }
 
 void TForm1::mostrarerror(const std::string& mensaje) {

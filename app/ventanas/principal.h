@@ -45,6 +45,7 @@ class TForm1 : public QMainWindow, public VistaPrincipal, public VistasConmutabl
     void marcar(MandoSonido mando, bool marcado) override;
     void verboton(BotonSonido boton, bool visible) override;
     void mostrarerror(const std::string& mensaje) override;
+    void mostrarnota(const std::string& mensaje) override;  // a tip under the tool bar, for a while
     bool ofrecerlecciones(const std::string& mensaje) override;
     bool borrarayuda() override;
     void salir() override;

@@ -4,7 +4,11 @@
 
 #include "aula/accesoaula.h"
 #include "aula/esquemaaula.h"
+#include "aula/perfilaula.h"
+#include "comun/carpetatemporal.h"
+#include "comun/relojfijo.h"
 #include "comun/servidorprueba.h"
+#include "profile/entornoperfil.h"
 #include "texto/texto1252.h"
 
 // A test server holding the classroom schema, a teacher ("profe") and the learners a test adds, as
@@ -37,4 +41,25 @@ class AulaPrueba {
     }
 
     ServidorPrueba servidor;
+};
+
+// One PC: the session's state, its per-key count, its outbox and the profile on the server. PCs made
+// with the same folder share the outbox, as two runs on one PC do.
+struct Puesto {
+    explicit Puesto(const AulaPrueba& aula, const std::string& carpeta = "")
+        : perfil(aula.servidor.configuracion(),
+                 (carpeta.empty() ? propia.ruta() : carpeta) + "/bandeja.sqlite3", estado, &cuenta) {
+        reloj.instante = 1700000000;
+        perfil.usarreloj(reloj);
+    }
+    Resultado<Acceso> entrar(std::string_view nombre, std::string_view clave) {
+        return perfil.leerperfil(nombre, clave, menu);
+    }
+
+    CarpetaTemporal propia;
+    SessionState estado;
+    CuentaTeclas cuenta;
+    RelojFijo reloj;
+    PerfilAula perfil;
+    MenuPrueba menu{perfil, estado};
 };

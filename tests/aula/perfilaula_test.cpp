@@ -5,27 +5,8 @@
 #include <unistd.h>
 
 #include "aulaprueba.h"
-#include "comun/relojfijo.h"
-#include "profile/entornoperfil.h"
 
 namespace {
-
-// One PC: the session's state, its per-key count and the profile on the server.
-struct Puesto {
-    explicit Puesto(const AulaPrueba& aula) : perfil(aula.servidor.configuracion(), estado, &cuenta) {
-        reloj.instante = 1700000000;
-        perfil.usarreloj(reloj);
-    }
-    Resultado<Acceso> entrar(std::string_view nombre, std::string_view clave) {
-        return perfil.leerperfil(nombre, clave, menu);
-    }
-
-    SessionState estado;
-    CuentaTeclas cuenta;
-    RelojFijo reloj;
-    PerfilAula perfil;
-    MenuPrueba menu{perfil, estado};
-};
 
 class PerfilAulaPrueba : public ::testing::Test {
   protected:

@@ -22,7 +22,11 @@ TEST_F(Principal, arbolmenusconsusmarcas) {
     };
     const Caso casos[] = {
         {"&Archivo",
-         {{"Cambiar Usuario", false}, {"Nuevo Usuario", false}, {"Cargar Fichero", false}, {"Salir", false}}},
+         {{"Cambiar Usuario", false},
+          {"Nuevo Usuario", false},
+          {"Cambiar contraseña…", false},
+          {"Cargar Fichero", false},
+          {"Salir", false}}},
         {"&Ver",
          {{"Teclado Virtual", true},
           {"Estadisticas", true},
