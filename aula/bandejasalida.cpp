@@ -49,8 +49,9 @@ sqlite3* BandejaSalida::db() {
         SQLITE_OK)
         fallar();
     sqlite3_busy_timeout(db_, 5000);
+    // A write-ahead log: one flush to disk per kept item.
     ejecutar(
-        "PRAGMA synchronous = FULL;"
+        "PRAGMA journal_mode = WAL;"
         "CREATE TABLE IF NOT EXISTS pendientes (id BLOB PRIMARY KEY, rol TEXT NOT NULL, esintento INTEGER "
         "NOT NULL,"
         " leccion INTEGER, inicio INTEGER, segundos INTEGER, aciertos INTEGER, errores INTEGER, pulsaciones "
@@ -64,6 +65,7 @@ void BandejaSalida::ejecutar(const char* sql) {
 }
 
 void BandejaSalida::guardar(const Pendiente& p) {
+    ejecutar("PRAGMA synchronous = FULL");
     Sentencia st;
     if (sqlite3_prepare_v2(db(),
                            "INSERT OR IGNORE INTO pendientes VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?,"
@@ -112,7 +114,10 @@ std::vector<Pendiente> BandejaSalida::de(const std::string& rol) {
     return pendientes;
 }
 
+// Need not reach the disk at once: an item that comes back after a crash is sent again, and the
+// server keeps it once.
 void BandejaSalida::quitar(const std::string& id) {
+    ejecutar("PRAGMA synchronous = NORMAL");
     Sentencia st;
     if (sqlite3_prepare_v2(db(), "DELETE FROM pendientes WHERE id = ?", -1, &st.s, nullptr) != SQLITE_OK)
         fallar();

@@ -21,7 +21,7 @@ struct Pendiente {
 };
 
 // The outbox: an SQLite file of the PC's user (0600, in a 0700 folder), holding what is not yet on
-// the server and never a password. Each change is one transaction, durable before it returns.
+// the server and never a password. A kept item is on the disk before guardar returns.
 // Throws std::runtime_error with the message to show when the file cannot be used.
 class BandejaSalida {
   public:

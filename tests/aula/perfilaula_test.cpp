@@ -125,6 +125,13 @@ TEST_F(PerfilAulaPrueba, CambiarLaContrasena) {
     EXPECT_EQ(Puesto(aula).entrar("ana", "NUEVA").estado, Acceso::avisado);  // pc is still in
 }
 
+TEST_F(PerfilAulaPrueba, NombresYClavesConAcentos) {
+    aula.alumno(a1252("Íñigo"), a1252("Contraseña"));
+    Puesto pc(aula);
+    const auto r = pc.entrar(a1252("ÍÑIGO"), a1252("CONTRASEÑA"));
+    EXPECT_EQ(r.estado, Acceso::dentro) << r.mensaje;
+}
+
 TEST_F(PerfilAulaPrueba, LasCuentasLasCreaElProfesor) {
     Puesto pc(aula);
     const auto r = pc.perfil.crearperfil("Eva", "clave");
