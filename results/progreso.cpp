@@ -101,18 +101,20 @@ Paso pasoredondo(double tope, std::int64_t pasos) {
 }
 
 EscalaProgreso escala(const Progreso& p, const RelojPared& reloj) {
-    EscalaProgreso e{0, 2 * segundosdia, 3, false, 1.0, 2};
+    EscalaProgreso e{0, 2 * segundosdia, 3, false, 1.0, 2, 0, 0};
     if (!p.diarias.empty()) {
         const std::int64_t primero = dialocal(p.diarias.front().instante, reloj);
         const std::int64_t ultimo = dialocal(p.diarias.back().instante, reloj);
         if (primero == ultimo && p.intentos.front().instante >= p.diarias.front().instante) {
-            e = {medianoche(primero, reloj), medianoche(primero + 1, reloj), 9, true, 0, 0};
+            e = {medianoche(primero, reloj), medianoche(primero + 1, reloj), 9, true, 0, 0, 0, 0};
         } else {
             const Paso dias = pasoredondo(double(ultimo + 2 - (primero - 1)), 11);
             e = {medianoche(primero - 1, reloj),
                  medianoche(primero - 1 + dias.paso * dias.pasos, reloj),
                  int(dias.pasos) + 1,
                  false,
+                 0,
+                 0,
                  0,
                  0};
         }
@@ -123,5 +125,7 @@ EscalaProgreso escala(const Progreso& p, const RelojPared& reloj) {
     const Paso pulsaciones = pasoredondo(mayor, 10);
     e.topepulsaciones = double(pulsaciones.paso * pulsaciones.pasos);
     e.marcaspulsaciones = int(pulsaciones.pasos) + 1;
+    e.margenfechas = (e.hasta - e.desde) / 30;
+    e.margenpulsaciones = e.topepulsaciones / 30;
     return e;
 }

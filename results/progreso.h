@@ -35,15 +35,22 @@ Progreso progreso(const std::vector<Intento>& intentos, std::optional<std::int32
 // mean to two days after the last (its own and one beyond), or the first two days of 1970 with
 // nothing to show, marked every 1, 2 or 5 x 10^n days, at most 12 marks, the span stretched to a
 // whole number of steps. Keys per second: from 0 to the largest of any attempt rounded up to a step
-// of 1, 2 or 5 x 10^n, at most ten steps.
+// of 1, 2 or 5 x 10^n, at most ten steps. Score: from 0 to 10, marked at each point.
+// Each axis shows a margin beyond its first and last mark, a thirtieth of its span on either side,
+// so a point on a mark (a day's mean at midnight, a score of 10, the fastest attempt) is drawn
+// whole, not cut in half by the edge of the chart; the marks stay where they are.
 struct EscalaProgreso {
     std::int64_t desde, hasta;  // seconds since 1970 UTC
     int marcasfechas;
     bool horas;  // the marks are hours of one day, not dates
     double topepulsaciones;
     int marcaspulsaciones;
+    std::int64_t margenfechas;  // seconds
+    double margenpulsaciones;
     bool operator==(const EscalaProgreso&) const = default;
 };
+constexpr double topepuntuacion = 10.0;
+constexpr double margenpuntuacion = topepuntuacion / 30;
 EscalaProgreso escala(const Progreso& p, const RelojPared& reloj);
 
 // The smallest round step (1, 2 or 5 x 10^n) that divides `tope` into at most `pasos` steps, and

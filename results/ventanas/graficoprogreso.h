@@ -9,6 +9,11 @@
 
 class QWidget;
 
+// Where the chart puts an instant (seconds since 1970) on its time axis.
+inline qreal milisegundos(std::int64_t instante) {
+    return qreal(instante) * 1000.0;
+}
+
 // What the progress chart draws, from the core's figures: each series' points (x in milliseconds
 // since 1970) and the span of its axes.
 struct FigurasGrafico {

@@ -19,10 +19,6 @@
 
 namespace {
 
-qreal milisegundos(std::int64_t instante) {
-    return qreal(instante) * 1000.0;
-}
-
 QList<QPointF> enlista(const std::vector<PuntoProgreso>& todos, double PuntoProgreso::*cifra, int columnas) {
     const std::vector<PuntoProgreso> puntos = puntosadibujar(todos, cifra, columnas);
     QList<QPointF> lista;
@@ -112,8 +108,8 @@ void TForm11::dibujar() {
     f.puntos[F::movilpuntuacion] = enlista(p.movil, &PuntoProgreso::puntuacion, columnas);
     f.puntos[F::movilpulsaciones] = enlista(p.movil, &PuntoProgreso::pulsaciones, columnas);
     f.escala = escala(p, relojsistema());
-    f.puntos[F::aprobado] = {{milisegundos(f.escala.desde), lineaaprobado},
-                             {milisegundos(f.escala.hasta), lineaaprobado}};
+    f.puntos[F::aprobado] = {{milisegundos(f.escala.desde - f.escala.margenfechas), lineaaprobado},
+                             {milisegundos(f.escala.hasta + f.escala.margenfechas), lineaaprobado}};
     grafico->dibujar(f);
 }
 

@@ -140,25 +140,28 @@ TEST(Progreso, laescaladelgrafico) {
         EscalaProgreso escala;
     };
     const Caso casos[] = {
-        {"nothing to show", {}, {0, 2 * dia, 3, false, 1, 2}},
-        {"one slow day: its hours",
+        {"nothing to show", {}, {0, 2 * dia, 3, false, 1, 2, 2 * dia / 30, 1.0 / 30}},
+        {"one slow day: its hours, a day's mean at its midnight drawn whole",
          {intentoque(10 * hora, 6, 0.4)},
-         {medianoche, medianoche + dia, 9, true, 1, 2}},
+         {medianoche, medianoche + dia, 9, true, 1, 2, 48 * 60, 1.0 / 30}},
         {"two attempts a minute apart on one day",
          {intentoque(18 * hora, 6, 2.3), intentoque(18 * hora + 120, 7, 2.5)},
-         {medianoche, medianoche + dia, 9, true, 3, 4}},
+         {medianoche, medianoche + dia, 9, true, 3, 4, 48 * 60, 0.1}},
         {"begun the day before, ended after midnight",
          {intentoque(30, 6, 2)},
-         {medianoche - dia, medianoche + 2 * dia, 4, false, 2, 3}},
+         {medianoche - dia, medianoche + 2 * dia, 4, false, 2, 3, 3 * dia / 30, 2.0 / 30}},
         {"three days, up to 2.3 keys a second",
          {intentoque(10 * hora, 6, 2.3), intentoque(2 * dia + 9 * hora, 7, 1.5)},
-         {medianoche - dia, medianoche + 4 * dia, 6, false, 3, 4}},
+         {medianoche - dia, medianoche + 4 * dia, 6, false, 3, 4, 5 * dia / 30, 0.1}},
         {"a month, up to 14 keys a second: every 5 days, every 2 keys",
          {intentoque(hora, 6, 14), intentoque(30 * dia + hora, 7, 3)},
-         {medianoche - dia, medianoche + 34 * dia, 8, false, 14, 8}},
+         {medianoche - dia, medianoche + 34 * dia, 8, false, 14, 8, 35 * dia / 30, 14.0 / 30}},
         {"a year, up to 328 keys a second: every 50 days, every 50 keys",
          {intentoque(hora, 6, 328), intentoque(365 * dia + hora, 7, 3)},
-         {medianoche - dia, medianoche + 399 * dia, 9, false, 350, 8}},
+         {medianoche - dia, medianoche + 399 * dia, 9, false, 350, 8, 400 * dia / 30, 350.0 / 30}},
+        {"the fastest attempt on the top mark, drawn whole",
+         {intentoque(10 * hora, 10, 4)},
+         {medianoche, medianoche + dia, 9, true, 4, 5, 48 * 60, 4.0 / 30}},
     };
     for (const auto& c : casos)
         EXPECT_EQ(escala(progreso(c.intentos, std::nullopt, zonamasuna()), zonamasuna()), c.escala)

@@ -1,9 +1,12 @@
 // The progress window: it draws the figures the core gives for the learner's
 // attempts, filters them by lesson, exports them and backs up the profile file.
 #include <QAction>
+#include <QCategoryAxis>
+#include <QChartView>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QPushButton>
+#include <QXYSeries>
 
 #include "app/ventanas/principal.h"
 #include "profile/perfil.h"
@@ -73,6 +76,51 @@ TEST_F(ProgresoVentana, dibujalascifrasdelnucleoporleccion) {
         ASSERT_EQ(aprobado.size(), 2) << c.elegido;
         EXPECT_EQ(aprobado.at(0).y(), lineaaprobado);
     }
+}
+
+// One attempt, a perfect score at the fastest keys per second: the day's mean sits on the first
+// hour mark and both figures on the top marks of their axes, and every marker is drawn whole.
+TEST_F(ProgresoVentana, lospuntosenlasmarcasdelbordesevenenteros) {
+    entrar(QStringLiteral("ana"), QStringLiteral("clave"));
+    ESPERAR_QUE(!Form6->isVisible());
+    RelojFijo reloj;
+    reloj.instante = comienzo;
+    Perfil perfil(sesion().almacen, sesion().estado);
+    perfil.usarreloj(reloj);
+    sesion().estado.segundos = 60;
+    sesion().estado.puntuacion = 10;
+    sesion().estado.pulsaciones = 3;
+    ASSERT_EQ(perfil.guardarresultado(1).estado, Escritura::escrita);
+    Form1->Progreso1->trigger();
+    ESPERAR_QUE(Form11->isVisible());
+    ASSERT_TRUE(Form11->grafico) << "the chart's module was not found";
+    auto* vista = Form11->findChild<QChartView*>();
+    ASSERT_TRUE(vista);
+    QChart* grafico = vista->chart();
+    ESPERAR_QUE(grafico->plotArea().width() > 100);
+
+    constexpr qreal mediomarcador = 4.5;
+    const QRectF dentro =
+        grafico->plotArea().adjusted(mediomarcador, mediomarcador, -mediomarcador, -mediomarcador);
+    int vistos = 0;
+    for (QAbstractSeries* serie : grafico->series()) {
+        auto* linea = static_cast<QXYSeries*>(serie);
+        if (!linea->pointsVisible()) continue;
+        for (const QPointF& punto : linea->points()) {
+            const QPointF lugar = grafico->mapToPosition(punto, serie);
+            EXPECT_TRUE(dentro.contains(lugar))
+                << linea->name().toStdString() << " at " << lugar.x() << ", " << lugar.y();
+            ++vistos;
+        }
+    }
+    EXPECT_EQ(vistos, 4);  // the attempt and the day's mean, each as score and keys per second
+
+    const auto ejes = grafico->axes(Qt::Horizontal);
+    ASSERT_EQ(ejes.size(), 1);
+    const QStringList marcas = static_cast<QCategoryAxis*>(ejes.front())->categoriesLabels();
+    EXPECT_EQ(marcas.size(), 9);
+    EXPECT_EQ(marcas.front(), QStringLiteral("00:00"));
+    EXPECT_EQ(marcas.back(), QStringLiteral("24:00"));
 }
 
 TEST_F(ProgresoVentana, exportaycopia) {

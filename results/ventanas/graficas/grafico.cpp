@@ -1,9 +1,9 @@
 // The progress chart on Qt Charts, kept in a module of its own so that Qt Charts is loaded only
 // when the Progreso window is first opened.
+#include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
 #include <QDateTime>
-#include <QDateTimeAxis>
 #include <QHBoxLayout>
 #include <QLineSeries>
 #include <QPainter>
@@ -117,8 +117,17 @@ QValueAxis* eje(const char* titulo, Qt::Alignment lado, QChart* grafico) {
     auto* e = new QValueAxis;
     e->setTitleText(QString::fromUtf8(titulo));
     e->setLabelFormat("%.0f");
+    e->setTickType(QValueAxis::TicksDynamic);  // marks at round figures, inside the margins
+    e->setTickAnchor(0);
     grafico->addAxis(e, lado);
     return e;
+}
+
+// The range shown runs past the first and last mark, so the marks sit at the figures the core
+// chose, not spread evenly over the whole range.
+void marcar(QValueAxis* e, double tope, int marcas, double margen) {
+    e->setRange(-margen, tope + margen);
+    e->setTickInterval(marcas > 1 ? tope / (marcas - 1) : tope);
 }
 
 class GraficoCharts : public GraficoProgreso {
@@ -130,13 +139,11 @@ class GraficoCharts : public GraficoProgreso {
         for (int s = 0; s < F::series; ++s)
             series_[std::size_t(s)] = serie(aspectos[s], vista_->devicePixelRatioF());
 
-        fechas_ = new QDateTimeAxis;
-        fechas_->setFormat("dd/MM");
-        fechas_->setTitleText(QStringLiteral("Fecha"));
+        fechas_ = new QCategoryAxis;
+        fechas_->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
         grafico_->addAxis(fechas_, Qt::AlignBottom);
         QValueAxis* ejepuntuacion = eje("Puntuación", Qt::AlignLeft, grafico_);
-        ejepuntuacion->setRange(0, 10);
-        ejepuntuacion->setTickCount(11);
+        marcar(ejepuntuacion, topepuntuacion, int(topepuntuacion) + 1, margenpuntuacion);
         ejepulsaciones_ = eje("Pulsaciones por segundo", Qt::AlignRight, grafico_);
         for (const F::Serie s : orden) {
             grafico_->addSeries(series_[s]);
@@ -160,12 +167,21 @@ class GraficoCharts : public GraficoProgreso {
         for (int s = 0; s < FigurasGrafico::series; ++s)
             series_[std::size_t(s)]->replace(f.puntos[std::size_t(s)]);
         const EscalaProgreso& e = f.escala;
-        fechas_->setFormat(e.horas ? "HH:mm" : "dd/MM");
         fechas_->setTitleText(e.horas ? QStringLiteral("Hora") : QStringLiteral("Fecha"));
-        fechas_->setRange(QDateTime::fromSecsSinceEpoch(e.desde), QDateTime::fromSecsSinceEpoch(e.hasta));
-        fechas_->setTickCount(e.marcasfechas);
-        ejepulsaciones_->setRange(0, e.topepulsaciones);
-        ejepulsaciones_->setTickCount(e.marcaspulsaciones);
+        for (const QString& marca : fechas_->categoriesLabels()) fechas_->remove(marca);
+        fechas_->setStartValue(milisegundos(e.desde - e.margenfechas));
+        const std::int64_t paso = (e.hasta - e.desde) / std::max(e.marcasfechas - 1, 1);
+        for (int k = 0; k < e.marcasfechas; ++k) {
+            const std::int64_t marca = e.desde + k * paso;
+            // A date is read at its noon: across a change of time a mark is an hour off midnight.
+            const auto instante = QDateTime::fromSecsSinceEpoch(e.horas ? marca : marca + 43200);
+            // Each mark's label must differ from the others: the day's end is its 24:00.
+            const bool findia = e.horas && k == e.marcasfechas - 1;
+            fechas_->append(findia ? QStringLiteral("24:00") : instante.toString(e.horas ? "HH:mm" : "dd/MM"),
+                            milisegundos(marca));
+        }
+        fechas_->setRange(milisegundos(e.desde - e.margenfechas), milisegundos(e.hasta + e.margenfechas));
+        marcar(ejepulsaciones_, e.topepulsaciones, e.marcaspulsaciones, e.margenpulsaciones);
     }
 
     QList<QPointF> puntos(FigurasGrafico::Serie serie) const override { return series_[serie]->points(); }
@@ -173,7 +189,7 @@ class GraficoCharts : public GraficoProgreso {
   private:
     QChart* grafico_ = new QChart;  // the view owns it, and the window owns the view
     std::array<QLineSeries*, FigurasGrafico::series> series_{};
-    QDateTimeAxis* fechas_;
+    QCategoryAxis* fechas_;
     QValueAxis* ejepulsaciones_;
     QWidget* vista_;  // the chart and its legend
 };
