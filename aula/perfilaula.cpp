@@ -58,8 +58,19 @@ std::string PerfilAula::fallo(const std::exception& error) const {
 
 ConexionPg& PerfilAula::conexion() {
     if (!conexion_) throw ErrorServidor("no hay nadie dentro", "");
-    if (!conexion_->viva() && !conexion_->reconectar()) throw ErrorServidor("la conexión se ha perdido", "");
+    if (!conexion_->viva() && !reconectar()) throw ErrorServidor("la conexión se ha perdido", "");
     return *conexion_;
+}
+
+// The lock that tells another PC this profile is open went with the old session: taken again.
+bool PerfilAula::reconectar() {
+    if (!conexion_->reconectar()) return false;
+    try {
+        conexion_->ejecutar("SELECT pg_try_advisory_lock(7358028, hashtext(current_user))");
+    } catch (const ErrorServidor&) {
+        return false;
+    }
+    return true;
 }
 
 Resultado<Alta> PerfilAula::crearperfil(std::string_view, std::string_view) {
@@ -191,7 +202,7 @@ bool PerfilAula::enviarpendientes() {
             try {
                 enviar(p);
             } catch (const ErrorServidor&) {
-                if (conexion_->viva() || !conexion_->reconectar()) throw;
+                if (conexion_->viva() || !reconectar()) throw;
                 enviar(p);
             }
             bandeja_.quitar(p.id);

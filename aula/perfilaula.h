@@ -53,6 +53,7 @@ class PerfilAula : public PuertoPerfil, public LecturaCifras {
     // The signed-in learner's connection, made again when it broke; throws ErrorServidor when there
     // is none or it cannot be had.
     ConexionPg& conexion();
+    bool reconectar();
     template <class Hacer>
     Resultado<Escritura> escribir(Hacer&& hacer);
     Resultado<Escritura> guardarpendiente(Pendiente pendiente);
