@@ -4,9 +4,6 @@
 
 namespace {
 
-// NAMEDATALEN - 1: the longest role name the server keeps whole.
-constexpr std::size_t largomaximorol = 63;
-
 std::optional<std::string> plegado(std::string_view texto) {
     if (texto.empty() || texto.find('\0') != std::string_view::npos) return std::nullopt;
     return utf8desde1252(minusculas1252(texto));

@@ -13,6 +13,9 @@
 // login window reaches a role outside it, such as postgres or a teacher's.
 inline constexpr std::string_view prefijoalumno = "teclario_alumno_";
 
+// NAMEDATALEN - 1: the longest role name the server keeps whole.
+inline constexpr std::size_t largomaximorol = 63;
+
 // The learner's role for a name as typed (Windows-1252); nothing for a name no learner can have:
 // empty, with a NUL, or too long for a role name (the server would cut it, and a cut name could be
 // another learner's).

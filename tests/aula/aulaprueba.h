@@ -11,8 +11,8 @@
 #include "profile/entornoperfil.h"
 #include "texto/texto1252.h"
 
-// A test server holding the classroom schema, a teacher ("profe") and the learners a test adds, as
-// the teacher's tool would add them.
+// A test server holding the classroom schema, a teacher ("profe", in charge of no class) and the
+// learners a test adds, as the administrator's tool would add them.
 class AulaPrueba {
   public:
     explicit AulaPrueba(int maximoconexiones = 100) : servidor(maximoconexiones) {
@@ -29,13 +29,15 @@ class AulaPrueba {
         return ConexionPg(servidor.configuracion(), AccesoPg{.usuario = rol, .clave = clave});
     }
 
-    // A learner with a name and password as typed (Windows-1252); gives the learner's role.
-    std::string alumno(const std::string& nombre, const std::string& clave) const {
-        auto profe = profesor();
+    // A learner with a name and password as typed (Windows-1252), in a class (made when missing)
+    // as the administrator's tool adds them; gives the learner's role.
+    std::string alumno(const std::string& nombre, const std::string& clave,
+                       const std::string& clase = "prueba") const {
+        auto admin = servidor.administrador();
         const std::string rol = *rolalumno(nombre);
-        const std::string verificador = profe.verificador(*claveservidor(clave), rol);
-        profe.ejecutar("SELECT teclario.crear_alumno($1, $2, $3)",
-                       {ParametroPg::texto(rol.substr(prefijoalumno.size())),
+        const std::string verificador = admin.verificador(*claveservidor(clave), rol);
+        admin.ejecutar("SELECT teclario.alta_alumno($1, $2, $3, $4)",
+                       {ParametroPg::texto(clase), ParametroPg::texto(rol.substr(prefijoalumno.size())),
                         ParametroPg::texto(utf8desde1252(nombre)), ParametroPg::texto(verificador)});
         return rol;
     }

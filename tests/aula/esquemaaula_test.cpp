@@ -38,11 +38,13 @@ TEST(EsquemaAula, LaOrdenDelAdministrador) {
         int estado;
         const char* dice;  // the start of what it says
     };
+    const std::string hecho = "El esquema del aula en «localhost» está en la versión " +
+                              std::to_string(guionesesquema().back().version) + ".";
     const Caso casos[] = {
         {"postgres", "mala\n", 1, "No se pudo preparar el esquema"},
         {nullptr, "", 2, "uso: teclario --crear-esquema ROL"},
-        {"postgres", "admin-clave\n", 0, "El esquema del aula en «localhost» está en la versión 1."},
-        {"postgres", "admin-clave\r\n", 0, "El esquema del aula en «localhost» está en la versión 1."},
+        {"postgres", "admin-clave\n", 0, hecho.c_str()},
+        {"postgres", "admin-clave\r\n", 0, hecho.c_str()},
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.entrada);

@@ -29,8 +29,11 @@ class Seguridad : public ::testing::Test {
   protected:
     static void SetUpTestSuite() {
         aula = new AulaPrueba;
-        ana = aula->alumno("Ana", "clave-ana");
-        bea = aula->alumno("Bea", "clave-bea");
+        ana = aula->alumno("Ana", "clave-ana", "1A");
+        bea = aula->alumno("Bea", "clave-bea", "1B");
+        aula->servidor.administrador().ejecutarguion(
+            "INSERT INTO teclario.claseprofesores SELECT id, 'profe' FROM teclario.clases WHERE nombre = "
+            "'1B'");
         auto b = aula->conectar(bea, "clave-bea");
         anadirpreferencias(b);
         anadirintento(b, std::string(16, '\xbb'), 4);
@@ -122,10 +125,24 @@ TEST_F(Seguridad, UnAlumnoNoAlcanzaLoAjeno) {
     EXPECT_EQ(filasdebea(), antes);
 }
 
-TEST_F(Seguridad, UnProfesorLeeATodosPeroNoEscribeSusFilas) {
+// A teacher reads the learners of their own classes, and nobody else's.
+TEST_F(Seguridad, UnProfesorLeeSusAlumnosPeroNoEscribeSusFilas) {
     auto p = aula->profesor();
     EXPECT_EQ(p.ejecutar("SELECT * FROM teclario.intentos WHERE rol = $1", {ParametroPg::texto(bea)}).filas(),
               1);
+    for (const char* tabla :
+         {"alumnos", "preferencias", "progreso", "intentos", "teclas", "resultados", "clasealumnos"}) {
+        SCOPED_TRACE(tabla);
+        EXPECT_EQ(p.ejecutar(std::string("SELECT * FROM teclario.") + tabla + " WHERE rol = $1",
+                             {ParametroPg::texto(ana)})
+                      .filas(),
+                  0);
+    }
+    EXPECT_EQ(p.ejecutar("SELECT nombre FROM teclario.clases").bytes(0, 0), "1B");
+    EXPECT_EQ(p.ejecutar("SELECT count(*)::int FROM teclario.clases").entero(0, 0), 1);
+    EXPECT_THROW(p.ejecutar("INSERT INTO teclario.clasealumnos SELECT id, $1 FROM teclario.clases",
+                            {ParametroPg::texto(ana)}),
+                 ErrorServidor);
     EXPECT_THROW(p.ejecutar("DELETE FROM teclario.intentos"), ErrorServidor);
     EXPECT_THROW(p.ejecutar("SELECT rolpassword FROM pg_authid"), ErrorServidor);
 }
