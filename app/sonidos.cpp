@@ -55,10 +55,14 @@ void ModosSonido::ponermodo(MandoSonido mando, BotonSonido boton, std::int32_t s
     preferencias.guardarpreferencias();
 }
 
-const std::string& ModosSonido::pistaSpeedButton15() const {
+const std::string& pistasonido(std::int32_t sonido) {
     static const std::string desactiva = a1252("Desactiva el sonido de la pulsación");
     static const std::string activa = a1252("Activa el sonido de la pulsación");
-    return estado.sonido != 0 ? desactiva : activa;
+    return sonido != 0 ? desactiva : activa;
+}
+
+const std::string& ModosSonido::pistaSpeedButton15() const {
+    return pistasonido(estado.sonido);
 }
 
 void ModosSonido::sonartecla(char tecla) {

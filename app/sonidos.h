@@ -45,6 +45,9 @@ class VistaSonido {
 
 // Each command sets `sonido` (0, 1, 2), shows it in the menu and the tool bar, stores the
 // preferences, and has the player get ready for a mode that sounds.
+// The hint of the sound button in mode `sonido` (Windows-1252): it says what sounding does, on or off.
+const std::string& pistasonido(std::int32_t sonido);
+
 class ModosSonido {
   public:
     ModosSonido(SessionState& estado, VistaSonido& vista, DestinoPreferencias& preferencias,

@@ -19,7 +19,7 @@ struct VistaColores : VistaEjercicio {
     std::vector<Color> colores;
     bool tienefoco() const override { return false; }
     void darfoco() override {}
-    void recolorear(std::int32_t i, Color c) override { colores[static_cast<std::size_t>(i)] = c; }
+    void recolorear(std::int32_t i, Color c, Juzgado) override { colores[static_cast<std::size_t>(i)] = c; }
     void borrar() override {}
     void formatosiguiente(std::int32_t, Color) override {}
     void anadirparrafo(const std::string&) override {}

@@ -165,7 +165,7 @@ void BM_recoloreomemo1(benchmark::State& estado) {
     ventanas.poner(0, textolargo());
     std::int32_t i = 0;
     for (auto _ : estado) {
-        Form2->Memo1->recolorear(i % 10500, rgb(0, 128, 0));
+        Form2->Memo1->recolorear(i % 10500, rgb(0, 128, 0), Juzgado::acierto);
         QApplication::processEvents();
         ++i;
     }

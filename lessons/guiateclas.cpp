@@ -1,5 +1,6 @@
 #include "lessons/guiateclas.h"
 
+#include "lessons/nombresteclas.h"
 #include "texto/texto1252.h"
 
 namespace {
@@ -102,7 +103,9 @@ void Guia::colorearguia(Color color) {
 
 void Guia::marcartecla(std::uint8_t k) {
     Rectangulo r{0, 0, 0, 0};  // a key the picture lacks: an empty mark, the finger stays put
+    teclamarcada = 0;
     if (const Tecla* tecla = buscartecla(k)) {
+        teclamarcada = k;
         r = tecla->rectangulo;
         if (tecla->dedo)
             marcardedo(*tecla->dedo);
@@ -114,7 +117,14 @@ void Guia::marcartecla(std::uint8_t k) {
 }
 
 void Guia::marcardedo(Dedo dedo) {
+    dedomarcado = dedo;
     dedos.colocarmarca(esquinadedo(dedo));
+}
+
+std::string Guia::descripcion() const {
+    std::string texto = teclamarcada ? a1252("Tecla ") + nombretecla(teclamarcada) : a1252("Ninguna tecla");
+    if (dedomarcado) texto += ", " + nombrededo(*dedomarcado);
+    return texto;
 }
 
 void Guia::pulgarespacio() {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "lessons/puertosmotor.h"
@@ -67,6 +68,9 @@ class Guia : public GuiaTeclas {
     void rotulosminusculas();
     void rotulosmayusculas();
 
+    // What the two windows mark, in words: "Tecla A, meñique izquierdo" (Windows-1252).
+    std::string descripcion() const;
+
     bool mayusculas() const { return enmayusculas; }  // the shifted set is shown
     bool teclapulsada() const { return pulsada; }     // a held Shift has flipped the captions
 
@@ -78,6 +82,8 @@ class Guia : public GuiaTeclas {
     const char& anterior;
     bool enmayusculas = false;
     bool pulsada = false;
+    std::uint8_t teclamarcada = 0;    // the last key marked; 0 before any, or one the picture lacks
+    std::optional<Dedo> dedomarcado;  // where the finger mark stands; none before the first
 };
 
 // Where the two guide windows stand: below the main and exercise windows, side by side,

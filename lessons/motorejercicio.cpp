@@ -42,7 +42,7 @@ void MotorEjercicio::Memo1KeyPress(char& key) {
     if (1 < posicion_ && posicion_ < largo) anterior_ = juzgado_[posicion_ - 1];
 
     if (posicion_ <= largo && juzgado_[posicion_ - 1] == key) {
-        puertos_.vista.recolorear(posicion_ - 1, estado_.colorbien);
+        puertos_.vista.recolorear(posicion_ - 1, estado_.colorbien, Juzgado::acierto);
         ++estado_.gaciertos;
         ++estado_.aciertos;
         if (cuenta_) cuenta_->acierto(key);
@@ -57,7 +57,7 @@ void MotorEjercicio::Memo1KeyPress(char& key) {
         puertos_.reloj.parar();
     } else {
         puertos_.guia.colorearguia(estado_.colormal);
-        puertos_.vista.recolorear(posicion_ - 1, estado_.colormal);
+        puertos_.vista.recolorear(posicion_ - 1, estado_.colormal, Juzgado::error);
         ++estado_.gerrores;
         ++estado_.errores;
         if (cuenta_) cuenta_->error(juzgado_[posicion_ - 1], key);

@@ -25,14 +25,18 @@ constexpr bool tecleacaracter(std::uint8_t shift) {
     return (shift & (ssAlt | ssCtrl)) == 0;
 }
 
+// How a character was typed.
+enum class Juzgado : std::uint8_t { acierto, error };
+
 // The exercise view Memo1.
 class VistaEjercicio {
   public:
     virtual ~VistaEjercicio() = default;
     virtual bool tienefoco() const = 0;
     virtual void darfoco() = 0;
-    // Recolour the character at 0-based index i with colour c, underlined, other attributes kept.
-    virtual void recolorear(std::int32_t indice, Color color) = 0;
+    // Recolour the character at 0-based index i with colour c, underlined, other attributes kept;
+    // the judgement goes with it for what does not go by colour (a screen reader, the error shape).
+    virtual void recolorear(std::int32_t indice, Color color, Juzgado juzgado) = 0;
     // Putting a new exercise text in place.
     virtual void borrar() = 0;
     virtual void formatosiguiente(std::int32_t tamano, Color color) = 0;  // for text added next

@@ -9,6 +9,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "app/ventanas/accesibles.h"
+
 namespace {
 
 // A standard icon of the style, asked for when it is first drawn.
@@ -70,6 +72,7 @@ void prepararaplicacion() {
     if (traduccion.load(QStringLiteral("qtbase_es"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&traduccion);
     QApplication::setStyle(new EstiloAplicacion);
+    instalaraccesibles();
 }
 
 void terminarproceso(int estado) {

@@ -1,11 +1,14 @@
 #include "app/ventanas/memoejercicio.h"
 
+#include <QAccessible>
 #include <QGlyphRun>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPainterPath>
 #include <QScrollBar>
 #include <algorithm>
 
+#include "app/ventanas/accesiblememo.h"
 #include "app/ventanas/colorqt.h"
 #include "app/ventanas/textoqt.h"
 
@@ -44,11 +47,12 @@ void MemoEjercicio::darfoco() {
     setFocus(Qt::OtherFocusReason);
 }
 
-void MemoEjercicio::recolorear(std::int32_t indice, Color color) {
+void MemoEjercicio::recolorear(std::int32_t indice, Color color, Juzgado juzgado) {
     if (indice < 0 || indice >= longitud()) return;
     Letra& letra = letras_[static_cast<std::size_t>(indice)];
     letra.color = color;
     letra.subrayado = true;
+    letra.error = juzgado == Juzgado::error;
     const QRect juzgado = rectangulocaracter(indice);
     cursor_ = indice + 1;
     // The box moves on with the same repaint when the next character is on the same line.
@@ -60,6 +64,7 @@ void MemoEjercicio::recolorear(std::int32_t indice, Color color) {
         viewport()->repaint(caja);
     }
     mostrarcursor();
+    if (QAccessible::isActive()) avisarjuicio(*this, indice);
 }
 
 void MemoEjercicio::borrar() {
@@ -78,7 +83,7 @@ void MemoEjercicio::formatosiguiente(std::int32_t tamano, Color color) {
 void MemoEjercicio::anadirparrafo(const std::string& texto) {
     texto_ += aqt(texto);
     letras_.resize(static_cast<std::size_t>(texto_.size()),
-                   Letra{colorsiguiente_, tamanosiguiente_, EstiloLetra{}, 0, false});
+                   Letra{colorsiguiente_, tamanosiguiente_, EstiloLetra{}, 0, false, false});
     sindisponer_ = true;
     viewport()->update();
 }
@@ -143,6 +148,30 @@ void MemoEjercicio::marcarcaracter(bool marcado) {
     if (marcado == caja_) return;
     caja_ = marcado;
     if (cursor_ < longitud()) viewport()->update(rectangulocaracter(cursor_));
+}
+
+void MemoEjercicio::marcarformaerrores(bool marcada) {
+    if (marcada == formaerrores_) return;
+    formaerrores_ = marcada;
+    viewport()->update();
+}
+
+std::optional<Juzgado> MemoEjercicio::juicio(std::int32_t indice) const {
+    const Letra& letra = letras_[static_cast<std::size_t>(indice)];
+    if (!letra.subrayado) return std::nullopt;
+    return letra.error ? Juzgado::error : Juzgado::acierto;
+}
+
+std::int32_t MemoEjercicio::indiceen(QPoint punto) {
+    asegurardisposicion();
+    const QPointF enlinea = QPointF(punto) - QPointF(margen, margen - verticalScrollBar()->value());
+    for (int i = 0; i < disposicion_.lineCount(); ++i) {
+        const QTextLine linea = disposicion_.lineAt(i);
+        if (enlinea.y() < linea.y() || enlinea.y() >= linea.y() + linea.height()) continue;
+        if (enlinea.x() < 0 || enlinea.x() >= linea.naturalTextWidth()) return -1;
+        return std::min(linea.xToCursor(enlinea.x(), QTextLine::CursorOnCharacter), longitud() - 1);
+    }
+    return -1;
 }
 
 void MemoEjercicio::ponerfondo(Color color) {
@@ -217,9 +246,7 @@ void MemoEjercicio::pintarlinea(QPainter& pintor, const QTextLine& linea, const 
     while (desde < hasta) {
         const Letra& primera = letras_[static_cast<std::size_t>(desde)];
         int tramo = desde + 1;
-        while (tramo < hasta && letras_[static_cast<std::size_t>(tramo)].color == primera.color &&
-               letras_[static_cast<std::size_t>(tramo)].subrayado == primera.subrayado)
-            ++tramo;
+        while (tramo < hasta && mismotramo(letras_[static_cast<std::size_t>(tramo)], primera)) ++tramo;
         pintor.setPen(colorqt(primera.color));
         for (int i = desde; i < tramo; ++i)
             for (const QGlyphRun& glifos : glifosde(linea, i)) pintor.drawGlyphRun(origen, glifos);
@@ -228,11 +255,36 @@ void MemoEjercicio::pintarlinea(QPainter& pintor, const QTextLine& linea, const 
             const qreal x2 = xde(linea, tramo);
             const Subrayado& s = subrayadode(primera);
             const qreal y = origen.y() + linea.y() + linea.ascent() + s.posicion;
-            pintor.fillRect(QRectF(origen.x() + x1, y, x2 - x1, s.grosor), colorqt(primera.color));
+            pintarsubrayado(pintor, primera, QRectF(origen.x() + x1, y, x2 - x1, s.grosor));
         }
         desde = tramo;
     }
     pintor.setClipping(false);
+}
+
+bool MemoEjercicio::mismotramo(const Letra& a, const Letra& b) const {
+    return a.color == b.color && a.subrayado == b.subrayado && (!formaerrores_ || a.error == b.error);
+}
+
+// A straight line under a judged character; with the error shape on, a wrong one gets a wave of the
+// line's thickness, a pixel above and below the line, which stays within the line's descent.
+void MemoEjercicio::pintarsubrayado(QPainter& pintor, const Letra& primera, QRectF raya) {
+    if (!(formaerrores_ && primera.error)) {
+        pintor.fillRect(raya, colorqt(primera.color));
+        return;
+    }
+    constexpr qreal paso = 2;  // half a wave
+    const qreal medio = raya.center().y();
+    QPainterPath onda(QPointF(raya.left(), medio));
+    bool arriba = true;
+    for (qreal x = raya.left() + paso; x < raya.right() + paso; x += paso, arriba = !arriba)
+        onda.lineTo(std::min(x, raya.right()), medio + (arriba ? -1 : 1));
+    pintor.save();
+    pintor.setRenderHint(QPainter::Antialiasing, false);
+    pintor.setPen(QPen(colorqt(primera.color), raya.height()));
+    pintor.setBrush(Qt::NoBrush);
+    pintor.drawPath(onda);
+    pintor.restore();
 }
 
 const QList<QGlyphRun>& MemoEjercicio::glifosde(const QTextLine& linea, std::int32_t indice) {
@@ -295,7 +347,7 @@ void MemoEjercicio::disponer() {
     }
     disposicion_.clearLayout();
     disposicion_.setText(texto_);
-    disposicion_.setFont(fuentede(Letra{0, tamanosiguiente_, EstiloLetra{}, 0, false}));
+    disposicion_.setFont(fuentede(Letra{0, tamanosiguiente_, EstiloLetra{}, 0, false, false}));
     disposicion_.setFormats(formatos);
     const qreal ancho = std::max(1, viewport()->width() - 2 * margen);
     qreal y = 0;
@@ -320,7 +372,7 @@ void MemoEjercicio::ajustardesplazamiento() {
     barra->setRange(0, std::max(0, altototal_ + 2 * margen - visible));
     barra->setPageStep(visible);
     barra->setSingleStep(
-        QFontMetrics(fuentede(Letra{0, tamanosiguiente_, EstiloLetra{}, 0, false})).height());
+        QFontMetrics(fuentede(Letra{0, tamanosiguiente_, EstiloLetra{}, 0, false, false})).height());
 }
 
 // Keeps the line of the next character to type inside the view.

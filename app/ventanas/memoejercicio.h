@@ -17,7 +17,9 @@
 // underline, size, style and character set. A judged key changes one character and repaints only
 // its rectangle, so a keystroke costs the same at the start of a long text as of a short one.
 // A change of size or style lays the text out again once; a change of colour never does.
-// With the next-key guide on, a light box lies behind the character at the cursor.
+// With the next-key guide on, a light box lies behind the character at the cursor. With the error
+// shape on, a wrong character is underlined with a wave, so it differs from a right one without colour.
+// A screen reader reads it as a text whose caret is the cursor (accesiblememo.h).
 class MemoEjercicio : public QAbstractScrollArea,
                       public VistaEjercicio,
                       public VistaFormato,
@@ -30,7 +32,7 @@ class MemoEjercicio : public QAbstractScrollArea,
     // What the typing engine needs.
     bool tienefoco() const override;
     void darfoco() override;
-    void recolorear(std::int32_t indice, Color color) override;
+    void recolorear(std::int32_t indice, Color color, Juzgado juzgado) override;
     void borrar() override;
     void formatosiguiente(std::int32_t tamano, Color color) override;
     void anadirparrafo(const std::string& texto) override;
@@ -50,6 +52,16 @@ class MemoEjercicio : public QAbstractScrollArea,
     // What the next-key guide needs.
     void marcarcaracter(bool marcado) override;
 
+    // "Marcar los errores también con forma".
+    void marcarformaerrores(bool marcada);
+
+    // What a screen reader reads.
+    const QString& texto() const { return texto_; }
+    // The judgement of character i, none while it waits to be typed.
+    std::optional<Juzgado> juicio(std::int32_t indice) const;
+    // The character under a point of the viewport, -1 for none.
+    std::int32_t indiceen(QPoint punto);
+
     // Where character i is drawn, in viewport coordinates (empty when it is not laid out).
     QRect rectangulocaracter(std::int32_t indice);
     bool subrayado(std::int32_t indice) const { return letras_[static_cast<std::size_t>(indice)].subrayado; }
@@ -68,7 +80,8 @@ class MemoEjercicio : public QAbstractScrollArea,
         std::int32_t tamano;
         EstiloLetra estilo;
         std::uint8_t juego;
-        bool subrayado;
+        bool subrayado;  // judged
+        bool error;
     };
 
     QFont fuentede(const Letra& letra) const;
@@ -78,6 +91,8 @@ class MemoEjercicio : public QAbstractScrollArea,
     void mostrarcursor();
     void movercursor(std::int32_t cursor);  // moves the box along with it
     void pintarlinea(QPainter& pintor, const QTextLine& linea, const QRect& recorte);
+    void pintarsubrayado(QPainter& pintor, const Letra& primera, QRectF raya);
+    bool mismotramo(const Letra& a, const Letra& b) const;
     // The x of the left edge of character i within its line, or of the line's end for the index
     // after its last character. Computed a line at a time, when first needed, kept until the next layout.
     qreal xde(const QTextLine& linea, std::int32_t indice);
@@ -99,6 +114,7 @@ class MemoEjercicio : public QAbstractScrollArea,
     int altototal_ = 0;
     std::int32_t cursor_ = 0;
     bool caja_ = false;  // the box behind the character at the cursor
+    bool formaerrores_ = false;
     std::int32_t tamanosiguiente_ = 8;
     Color colorsiguiente_ = 0;
     Color fondo_;

@@ -144,7 +144,11 @@ QToolButton* TForm1::boton(int numero, int x, int ancho, const char* dibujo, con
     b->setIconSize(QSize(20, 20));
     b->setAutoRaise(true);
     b->setFocusPolicy(Qt::NoFocus);
-    if (pista) b->setToolTip(QString::fromUtf8(pista));
+    // A screen reader names a picture button by its hint.
+    if (pista) {
+        b->setToolTip(QString::fromUtf8(pista));
+        b->setAccessibleName(b->toolTip());
+    }
     SpeedButton[static_cast<std::size_t>(numero)] = b;
     return b;
 }
@@ -178,21 +182,24 @@ void TForm1::crearbotones() {
     dispara(boton(6, 288, 23, "acerca", "Muestra información del autor"), acercade);
     connect(boton(5, 312, 23, "web", "Visita la web del programa"), &QToolButton::clicked, this,
             [] { abrirwebprograma(); });
-    // The hints that follow a window's visibility or the sound mode are set as the mouse moves over them.
+    // The hints that follow a window's visibility or the sound mode are set as the mouse moves over them;
+    // the names a screen reader reads follow each change.
     for (int n : {7, 8, 9, 15}) SpeedButton[static_cast<std::size_t>(n)]->installEventFilter(this);
+    for (VistaConmutable vista :
+         {VistaConmutable::teclado, VistaConmutable::estadisticas, VistaConmutable::dedos})
+        nombrarbotonvista(vista, true);
+    SpeedButton[15]->setAccessibleName(aqt(pistasonido(1)));
+    SpeedButton[16]->setAccessibleName(aqt(pistasonido(0)));
+    SpeedButton[17]->setAccessibleName(aqt(pistasonido(2)));
 }
 
 bool TForm1::eventFilter(QObject* objeto, QEvent* evento) {
     if (evento->type() == QEvent::MouseMove || evento->type() == QEvent::Enter ||
         evento->type() == QEvent::ToolTip) {
-        const auto pista = [&](int n, VistaConmutable vista) {
-            if (objeto == SpeedButton[static_cast<std::size_t>(n)])
-                SpeedButton[static_cast<std::size_t>(n)]->setToolTip(
-                    aqt(pistavista(vista, ventanade(vista)->isVisible())));
-        };
-        pista(7, VistaConmutable::teclado);
-        pista(9, VistaConmutable::estadisticas);
-        pista(8, VistaConmutable::dedos);
+        for (VistaConmutable vista :
+             {VistaConmutable::teclado, VistaConmutable::estadisticas, VistaConmutable::dedos})
+            if (objeto == botonde(vista))
+                botonde(vista)->setToolTip(aqt(pistavista(vista, ventanade(vista)->isVisible())));
         if (objeto == SpeedButton[15])
             SpeedButton[15]->setToolTip(aqt(sesion_->sonidos.pistaSpeedButton15()));
     }
@@ -299,6 +306,24 @@ bool TForm1::marcada(VistaConmutable vista) const {
 
 void TForm1::marcar(VistaConmutable vista, bool marca) {
     accionde(vista)->setChecked(marca);
+    nombrarbotonvista(vista, marca);
+}
+
+QToolButton* TForm1::botonde(VistaConmutable vista) const {
+    switch (vista) {
+        case VistaConmutable::teclado:
+            return SpeedButton[7];
+        case VistaConmutable::estadisticas:
+            return SpeedButton[9];
+        case VistaConmutable::dedos:
+            return SpeedButton[8];
+    }
+    return SpeedButton[7];
+}
+
+// The mark follows the window's visibility (the close boxes clear it), and so does the button's hint.
+void TForm1::nombrarbotonvista(VistaConmutable vista, bool visible) {
+    botonde(vista)->setAccessibleName(aqt(pistavista(vista, visible)));
 }
 
 void TForm1::mostrarventana(VistaConmutable vista, bool visible) {

@@ -95,6 +95,8 @@ class TForm1 : public QMainWindow, public VistaPrincipal, public VistasConmutabl
     QToolButton* boton(int numero, int x, int ancho, const char* dibujo, const char* pista);
     QAction* accionde(VistaConmutable vista) const;
     QWidget* ventanade(VistaConmutable vista) const;
+    QToolButton* botonde(VistaConmutable vista) const;
+    void nombrarbotonvista(VistaConmutable vista, bool visible);  // what a screen reader calls its button
     void mostrarleccion(std::int32_t n);  // the lesson statistics window; a store failure in the error box
     void CargarFichero1Click();
 

@@ -68,6 +68,8 @@ PanelExplicacionQt::PanelExplicacionQt(QWidget* ventana, QWidget* memo)
     controles_[indice(ControlExplicacion::Button3)] = boton("Iniciar", {456, 216, 57, 25});
     controles_[indice(ControlExplicacion::Button4)] = boton("-->", {488, 136, 25, 25});
     controles_[indice(ControlExplicacion::Button5)] = boton("<--", {488, 176, 25, 25});
+    controles_[indice(ControlExplicacion::Button4)]->setAccessibleName(QStringLiteral("Página siguiente"));
+    controles_[indice(ControlExplicacion::Button5)]->setAccessibleName(QStringLiteral("Página anterior"));
 
     lexplicacion->setGeometry(144, 96, 209, 145);
     lexplicacion->setContentsMargins(0, 2, 0, 0);  // room for the accent of a capital on the first line

@@ -125,6 +125,7 @@ void PanelJuegoQt::crearcontroles() {
     TrackBar1->setPageStep(1);
     TrackBar1->setTickInterval(1);
     TrackBar1->setTickPosition(QSlider::TicksBelow);
+    TrackBar1->setAccessibleName(Label1->text());
     Button1->installEventFilter(this);
     TrackBar1->installEventFilter(this);
 }

@@ -1,10 +1,12 @@
 #include "lessons/ventanas/dedos.h"
 
+#include <QAccessible>
 #include <QCloseEvent>
 #include <QPaintEvent>
 
 #include "app/ventanas/dibujoqt.h"
 #include "app/ventanas/teclassesion.h"
+#include "app/ventanas/textoqt.h"
 #include "lessons/ventanas/capaguia.h"
 #include "sesion/sesion.h"
 
@@ -17,6 +19,7 @@ TForm4::TForm4() : QWidget(nullptr, Qt::Tool) {
 void TForm4::conectar(Sesion& sesion, MenusPrincipal& menus) {
     sesion_ = &sesion;
     menus_ = &menus;
+    setAccessibleDescription(aqt(sesion.guia.descripcion()));
 }
 
 // Image1: the hands stretched to 369 x 145, drawn by the window where it is uncovered.
@@ -30,6 +33,8 @@ void TForm4::colocarmarca(Punto esquina) {
 
 void TForm4::mostrarmarca() {
     capa->mostrarmarca(true);
+    // What the picture marks, in words, for a screen reader; nothing is made when none listens.
+    if (QAccessible::isActive() && sesion_) setAccessibleDescription(aqt(sesion_->guia.descripcion()));
 }
 
 void TForm4::ocultarmarca() {

@@ -1,5 +1,6 @@
 #include "lessons/ventanas/teclado.h"
 
+#include <QAccessible>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QPaintEvent>
@@ -45,6 +46,7 @@ TForm3::TForm3() : QWidget(nullptr, Qt::Tool) {
 void TForm3::conectar(Sesion& sesion, MenusPrincipal& menus) {
     sesion_ = &sesion;
     menus_ = &menus;
+    setAccessibleDescription(aqt(sesion.guia.descripcion()));
 }
 
 // Image2: the 413 x 145 drawing unscaled; the client area shows its top left. Only the part
@@ -59,6 +61,8 @@ void TForm3::colocarmarca(std::int32_t left, std::int32_t top, std::int32_t anch
 
 void TForm3::mostrarmarca() {
     capa->mostrarmarca(true);
+    // What the picture marks, in words, for a screen reader; nothing is made when none listens.
+    if (QAccessible::isActive() && sesion_) setAccessibleDescription(aqt(sesion_->guia.descripcion()));
 }
 
 void TForm3::ocultarmarca() {

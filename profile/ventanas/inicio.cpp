@@ -56,6 +56,8 @@ TForm6::TForm6() : QWidget(nullptr, Qt::Tool) {
     Label2 = rotulo(*this, "Label2", 48, 88, "Contraseña de usuario :");
     Edit2 = caja(this, 83);
     Edit2->setEchoMode(QLineEdit::Password);
+    Edit1->setAccessibleName(QStringLiteral("Nombre de usuario"));
+    Edit2->setAccessibleName(QStringLiteral("Contraseña de usuario"));
     setTabOrder(Edit1, Edit2);
 
     Memo1 = new QPlainTextEdit(this);

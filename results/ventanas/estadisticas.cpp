@@ -1,8 +1,10 @@
 #include "results/ventanas/estadisticas.h"
 
+#include <QAccessible>
 #include <QCloseEvent>
 #include <QLabel>
 
+#include "app/ventanas/accesibles.h"
 #include "app/ventanas/colorqt.h"
 #include "app/ventanas/estiloventanas.h"
 #include "app/ventanas/rotuloestatico.h"
@@ -21,6 +23,7 @@ struct Linea {
     const char* nombrefigura;
     int leftfigura;
     const char* masancha;  // the widest text the figure can take
+    const char* nombreaccesible;
 };
 
 constexpr int leftrotulos = 72;
@@ -31,14 +34,16 @@ constexpr int separacion = 3;      // between a caption and its figure
 // The learner's totals can take every digit of a 32-bit count; an exercise holds at most 10,500
 // characters; a figure cut to four characters holds four.
 const Linea lineas[] = {
-    {"Label5", 80, "Aciertos :", Figura::egaciertos, "egaciertos", 123, "2147483647"},
-    {"Label2", 96, "Errores : ", Figura::egerrores, "egerrores", 123, "2147483647"},
-    {"Label3", 112, "Pulsaciones/Segundo :", Figura::egpulsaciones, "egpulsaciones", 192, "9,99"},
-    {"Label4", 128, "Puntuación :", Figura::egpuntuacion, "egpuntuacion", 139, "4,99"},
-    {"Label1", 184, "Aciertos : ", Figura::eaaciertos, "eaaciertos", 128, "99999"},
-    {"Label6", 200, "Errores :", Figura::eaerrores, "eaerrores", 120, "99999"},
-    {"Label7", 216, "Pulsaciones/Segundo :", Figura::eapulsaciones, "eapulsaciones", 192, "9999"},
-    {"Label8", 232, "Puntuación :", Figura::eapuntuacion, "eapuntuacion", 136, "4,99"},
+    {"Label5", 80, "Aciertos :", Figura::egaciertos, "egaciertos", 123, "2147483647", "Aciertos acumulados"},
+    {"Label2", 96, "Errores : ", Figura::egerrores, "egerrores", 123, "2147483647", "Errores acumulados"},
+    {"Label3", 112, "Pulsaciones/Segundo :", Figura::egpulsaciones, "egpulsaciones", 192, "9,99",
+     "Pulsaciones por segundo, media"},
+    {"Label4", 128, "Puntuación :", Figura::egpuntuacion, "egpuntuacion", 139, "4,99", "Puntuación media"},
+    {"Label1", 184, "Aciertos : ", Figura::eaaciertos, "eaaciertos", 128, "99999", "Aciertos"},
+    {"Label6", 200, "Errores :", Figura::eaerrores, "eaerrores", 120, "99999", "Errores"},
+    {"Label7", 216, "Pulsaciones/Segundo :", Figura::eapulsaciones, "eapulsaciones", 192, "9999",
+     "Pulsaciones por segundo"},
+    {"Label8", 232, "Puntuación :", Figura::eapuntuacion, "eapuntuacion", 136, "4,99", "Puntuación"},
 };
 
 // Every caption ends short of its figure, and every figure short of the box's edge.
@@ -70,6 +75,7 @@ TForm5::TForm5() : QWidget(nullptr, Qt::Tool) {
         titulo->adjustSize();
         auto* label = new RotuloEstatico(this);
         label->setObjectName(QString::fromLatin1(l.nombrefigura));
+        hacercifra(*label, l.nombreaccesible);
         // Wide enough for any figure up to the box's edge, so a new figure repaints only its label
         // and never resizes it. The learner's score stands a pixel lower than its caption.
         const int top = l.figura == Figura::egpuntuacion ? l.top + 1 : l.top;
@@ -94,7 +100,11 @@ void TForm5::parar() {
 }
 
 void TForm5::ponertexto(Figura figura, const std::string& texto) {
-    valor(figura)->setText(aqt(texto));
+    QLabel* label = valor(figura);
+    const bool avisar = QAccessible::isActive();  // a screen reader hears the change
+    const QString antes = avisar ? label->text() : QString();
+    label->setText(aqt(texto));
+    if (avisar) avisarcifra(*label, antes);
 }
 
 void TForm5::ponercolor(Figura figura, Color color) {

@@ -5,6 +5,7 @@
 #include <QScreen>
 #include <QToolButton>
 
+#include "app/ventanas/accesibles.h"
 #include "app/ventanas/cuadros.h"
 #include "app/ventanas/estiloventanas.h"
 #include "app/ventanas/retenerfoco.h"
@@ -16,16 +17,21 @@ namespace {
 struct Sitio {
     EtiquetaLeccion etiqueta;
     const char* nombre;
-    QRect sitio;        // a figure line may reach the framed box's line
+    QRect sitio;  // a figure line may reach the framed box's line
+    const char* nombreaccesible;
     const char* texto;  // the design caption, until the window is first filled
 };
 
 const Sitio sitios[] = {
-    {EtiquetaLeccion::Label1, "Label1", {80, 88, 170, 16}, "Aciertos : "},
-    {EtiquetaLeccion::Label2, "Label2", {80, 104, 170, 16}, "Errores : "},
-    {EtiquetaLeccion::Label3, "Label3", {80, 120, 170, 16}, "Pulsaciones/Segundo : "},
-    {EtiquetaLeccion::Label4, "Label4", {80, 136, 170, 16}, "Puntuación : "},
-    {EtiquetaLeccion::Label5, "Label5", {20, 240, 36, 24}, ""},
+    {EtiquetaLeccion::Label1, "Label1", {80, 88, 170, 16}, "Aciertos", "Aciertos : "},
+    {EtiquetaLeccion::Label2, "Label2", {80, 104, 170, 16}, "Errores", "Errores : "},
+    {EtiquetaLeccion::Label3,
+     "Label3",
+     {80, 120, 170, 16},
+     "Pulsaciones por segundo",
+     "Pulsaciones/Segundo : "},
+    {EtiquetaLeccion::Label4, "Label4", {80, 136, 170, 16}, "Puntuación", "Puntuación : "},
+    {EtiquetaLeccion::Label5, "Label5", {20, 240, 36, 24}, "Lección", ""},
 };
 
 // The longest line each figure label can show: the learner's totals take every digit of a 32-bit
@@ -52,8 +58,11 @@ TForm10::TForm10() : QWidget(nullptr, Qt::Tool) {
     std::vector<Cabida> lineas;
     for (const char* linea : maslargas) lineas.push_back({QString::fromUtf8(linea), sitios[0].sitio.size()});
     encajarfuente(*this, lineas);
-    for (const Sitio& s : sitios)
-        etiquetas_[static_cast<std::size_t>(s.etiqueta)] = rotulo(*this, s.nombre, s.sitio, s.texto);
+    for (const Sitio& s : sitios) {
+        QLabel* label = rotulo(*this, s.nombre, s.sitio, s.texto);
+        hacercifra(*label, s.nombreaccesible);
+        etiquetas_[static_cast<std::size_t>(s.etiqueta)] = label;
+    }
     etiqueta(EtiquetaLeccion::Label5)->setFont(fuentenumero(font()));
 
     SpeedButton1 = boton(this, "Siguiente lección -->", 200);

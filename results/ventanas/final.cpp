@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include "app/ventanas/accesibles.h"
 #include "app/ventanas/cuadros.h"
 #include "app/ventanas/estiloventanas.h"
 #include "app/ventanas/retenerfoco.h"
@@ -20,16 +21,21 @@ namespace {
 struct Sitio {
     EtiquetaFinal etiqueta;
     const char* nombre;
-    QRect sitio;        // a figure line may reach the framed box's line
+    QRect sitio;  // a figure line may reach the framed box's line
+    const char* nombreaccesible;
     const char* texto;  // the design caption, until the first paint fills it
 };
 
 const Sitio sitios[] = {
-    {EtiquetaFinal::Label2, "Label2", {20, 240, 36, 24}, ""},
-    {EtiquetaFinal::Label3, "Label3", {80, 88, 170, 16}, "Aciertos : "},
-    {EtiquetaFinal::Label4, "Label4", {80, 104, 170, 16}, "Errores : "},
-    {EtiquetaFinal::Label5, "Label5", {80, 120, 170, 16}, "Pulsaciones/Segundo : "},
-    {EtiquetaFinal::Label6, "Label6", {80, 136, 170, 16}, "Puntuación : "},
+    {EtiquetaFinal::Label2, "Label2", {20, 240, 36, 24}, "Lección", ""},
+    {EtiquetaFinal::Label3, "Label3", {80, 88, 170, 16}, "Aciertos", "Aciertos : "},
+    {EtiquetaFinal::Label4, "Label4", {80, 104, 170, 16}, "Errores", "Errores : "},
+    {EtiquetaFinal::Label5,
+     "Label5",
+     {80, 120, 170, 16},
+     "Pulsaciones por segundo",
+     "Pulsaciones/Segundo : "},
+    {EtiquetaFinal::Label6, "Label6", {80, 136, 170, 16}, "Puntuación", "Puntuación : "},
 };
 
 // The longest line each figure label can show: an exercise holds at most 10,500 characters, and
@@ -54,8 +60,11 @@ TForm7::TForm7() : QWidget(nullptr, Qt::Dialog) {
     std::vector<Cabida> lineas;
     for (const char* linea : maslargas) lineas.push_back({QString::fromUtf8(linea), sitios[1].sitio.size()});
     encajarfuente(*this, lineas);
-    for (const Sitio& s : sitios)
-        etiquetas_[static_cast<std::size_t>(s.etiqueta)] = rotulo(*this, s.nombre, s.sitio, s.texto);
+    for (const Sitio& s : sitios) {
+        QLabel* label = rotulo(*this, s.nombre, s.sitio, s.texto);
+        hacercifra(*label, s.nombreaccesible);
+        etiquetas_[static_cast<std::size_t>(s.etiqueta)] = label;
+    }
     etiqueta(EtiquetaFinal::Label2)->setFont(fuentenumero(font()));
 
     Label1 = new QPlainTextEdit(this);

@@ -24,20 +24,23 @@ struct VistaGrabada : VistaEjercicio {
     std::string texto;
     std::vector<Color> colores;  // colour of each character, 0 when untouched
     std::vector<std::pair<std::int32_t, Color>> recoloreos;
+    std::vector<std::pair<std::int32_t, Juzgado>> juzgados;
     std::int32_t tamano = 0;
     Color colorsiguiente = 0;
     int cursoresalprincipio = 0;
 
     bool tienefoco() const override { return foco; }
     void darfoco() override { foco = true; }
-    void recolorear(std::int32_t i, Color c) override {
+    void recolorear(std::int32_t i, Color c, Juzgado j) override {
         recoloreos.emplace_back(i, c);
+        juzgados.emplace_back(i, j);
         colores.at(static_cast<std::size_t>(i)) = c;
     }
     void borrar() override {
         texto.clear();
         colores.clear();
         recoloreos.clear();
+        juzgados.clear();
     }
     void formatosiguiente(std::int32_t t, Color c) override {
         tamano = t;

@@ -195,6 +195,32 @@ TEST_F(GuiaPrueba, colorearguiarellenalasdosmarcas) {
     EXPECT_EQ(dedos.relleno, rgb(0, 128, 0));
 }
 
+// What a screen reader hears of the two windows after each key held, in the order pressed.
+TEST_F(GuiaPrueba, ladescripciondicelateclamarcadayeldedo) {
+    struct Caso {
+        std::uint16_t vk;
+        char anterior;
+        const char* descripcion;
+    };
+    const Caso casos[] = {
+        {vkf, 0, "Tecla F, índice izquierdo"},
+        {192, 0, "Tecla Ñ, meñique derecho"},
+        {vkespacio, 'f', "Tecla Espacio, pulgar derecho"},
+        {vkespacio, ' ', "Tecla Espacio, pulgar derecho"},  // no thumb chosen: the mark stays
+        {vkctrl, 0, "Ninguna tecla, pulgar derecho"},
+        {8, 0, "Tecla Retroceso, meñique derecho"},
+        {191, 0, "Tecla Ç, meñique derecho"},
+        {'7', 0, "Tecla 7, índice derecho"},
+    };
+    EXPECT_EQ(guia.descripcion(), "Ninguna tecla");
+    for (const Caso& c : casos) {
+        anterior = c.anterior;
+        pulsar(c.vk);
+        soltar(c.vk);
+        EXPECT_EQ(guia.descripcion(), a1252(c.descripcion)) << c.descripcion;
+    }
+}
+
 TEST(Rotulos, cuarentaycincoetiquetasdeuncaracter1252) {
     std::set<std::int32_t> etiquetas;
     for (const Rotulo& r : rotulos()) {

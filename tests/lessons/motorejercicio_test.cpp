@@ -40,6 +40,8 @@ TEST(MotorEjercicio, cadaleccionhastaelfinal) {
             for (std::int32_t i = 0; i < largo; ++i) {
                 const Color esperado = fallos.count(i) ? b.estado.colormal : b.estado.colorbien;
                 ASSERT_EQ(b.vista.recoloreos[i], std::make_pair(i, esperado)) << "character " << i;
+                ASSERT_EQ(b.vista.juzgados[i],
+                          std::make_pair(i, fallos.count(i) ? Juzgado::error : Juzgado::acierto));
             }
             EXPECT_EQ(b.guia.colores.size(), texto.size());
             EXPECT_EQ(b.motor.posicion(), largo + 1);

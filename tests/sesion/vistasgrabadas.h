@@ -85,7 +85,9 @@ struct TextoGrabado : VistaEjercicio, VistaFormato, VistaCajaSiguiente {
     bool foco = false;
     bool tienefoco() const override { return foco; }
     void darfoco() override { foco = true; }
-    void recolorear(std::int32_t i, Color c) override { colores.at(static_cast<std::size_t>(i)) = c; }
+    void recolorear(std::int32_t i, Color c, Juzgado) override {
+        colores.at(static_cast<std::size_t>(i)) = c;
+    }
     void borrar() override {
         texto.clear();
         colores.clear();

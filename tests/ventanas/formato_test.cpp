@@ -28,9 +28,9 @@ class DialogosFormato : public EntornoVentanas {
         estado().colormal = rojo;
         memo().formatosiguiente(8, negro);
         memo().anadirparrafo("abcdef");
-        memo().recolorear(0, verde);
-        memo().recolorear(1, verde);
-        memo().recolorear(2, rojo);
+        memo().recolorear(0, verde, Juzgado::acierto);
+        memo().recolorear(1, verde, Juzgado::acierto);
+        memo().recolorear(2, rojo, Juzgado::error);
         memo().ponerpuntoinsercion(3);
     }
     static SessionState& estado() { return sesion().estado; }
@@ -203,7 +203,7 @@ TEST_F(DialogosFormato, cadadialogodecolorguardasupropiocolor) {
 
 TEST_F(DialogosFormato, unaletrasinescribirdelcolorviejotambiencambia) {
     estado().colorfuente = verde;
-    memo().recolorear(4, verde);
+    memo().recolorear(4, verde, Juzgado::acierto);
     elegircolor(Form1->colorcorrecta, azul);
     EXPECT_EQ(colores(), (std::vector<Color>{azul, azul, rojo, negro, azul, negro}));
 }

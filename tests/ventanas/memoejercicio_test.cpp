@@ -150,8 +150,8 @@ TEST(MemoCambios, uncambiodeformatoseveigualqueeltextohechoasi) {
         c.cambio(hecho);  // before it is shown: laid out once, in its final form
         hecho.show();
         for (MemoEjercicio* m : {&cambiado, &hecho}) {
-            m->recolorear(0, rgb(0, 128, 0));
-            m->recolorear(7, rgb(200, 0, 0));
+            m->recolorear(0, rgb(0, 128, 0), Juzgado::acierto);
+            m->recolorear(7, rgb(200, 0, 0), Juzgado::error);
         }
         EXPECT_EQ(cambiado.viewport()->grab().toImage(), hecho.viewport()->grab().toImage()) << c.nombre;
     }
