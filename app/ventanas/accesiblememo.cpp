@@ -7,10 +7,12 @@
 
 namespace {
 
+// In the names Qt hands on to AT-SPI (those of IAccessible2), with one of our own for the judgement.
 QString atributos(const std::optional<Juzgado>& juicio) {
     if (!juicio) return QStringLiteral("juicio:pendiente;");
-    if (*juicio == Juzgado::acierto) return QStringLiteral("juicio:acierto;underline:single;");
-    return QStringLiteral("juicio:error;invalid:spelling;underline:single;");
+    const QString subrayado = QStringLiteral("text-underline-style:solid;text-underline-type:single;");
+    if (*juicio == Juzgado::acierto) return QStringLiteral("juicio:acierto;") + subrayado;
+    return QStringLiteral("juicio:error;invalid:spelling;") + subrayado;
 }
 
 }  // namespace

@@ -6,8 +6,8 @@
 class MemoEjercicio;
 
 // The exercise text as a screen reader sees it: a read-only text whose caret is the character to
-// type next. Each character carries its judgement as attributes ("juicio:acierto", "juicio:error"
-// with "invalid:spelling"), and right after a wrong key the text's description says which
+// type next. Each character carries its judgement as attributes: a judged one is underlined, an error
+// is "invalid:spelling" as a misspelt word is, and right after a wrong key the text's description says which
 // character was expected, so the error is said once.
 class AccesibleMemo : public QAccessibleWidget, public QAccessibleTextInterface {
   public:

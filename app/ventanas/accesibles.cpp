@@ -1,8 +1,10 @@
 #include "app/ventanas/accesibles.h"
 
+#include <QAbstractScrollArea>
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QLabel>
+#include <QScrollBar>
 
 #include "app/ventanas/accesiblememo.h"
 #include "app/ventanas/memoejercicio.h"
@@ -63,6 +65,11 @@ QAccessibleInterface* fabrica(const QString& clase, QObject* objeto) {
 }
 
 }  // namespace
+
+void nombrarbarras(QAbstractScrollArea& caja) {
+    caja.verticalScrollBar()->setAccessibleName(QStringLiteral("Desplazamiento vertical"));
+    caja.horizontalScrollBar()->setAccessibleName(QStringLiteral("Desplazamiento horizontal"));
+}
 
 void instalaraccesibles() {
     QAccessible::installFactory(fabrica);

@@ -2,10 +2,14 @@
 
 #include <QString>
 
+class QAbstractScrollArea;
 class QLabel;
 
 // How the program's own widgets reach a screen reader through Qt's accessibility (AT-SPI on Linux).
 // The standard widgets speak for themselves from their text; these are the rest.
+
+// Names the scroll bars of a text box, which Qt leaves unnamed.
+void nombrarbarras(QAbstractScrollArea& caja);
 
 // Makes Qt ask us first for the interfaces of the exercise text and the figures. Once, at start.
 void instalaraccesibles();

@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include "app/ajustes.h"
+#include "app/ventanas/accesibles.h"
 #include "app/ventanas/ayuda.h"
 #include "app/ventanas/dibujoqt.h"
 
@@ -66,6 +67,7 @@ void TForm8::crearcontenido() {
     Image2->setPixmap(dibujosvg(":/imagenes/fondoacerca.svg", Image2->size(), Qt::black));
 
     Memo1 = new QPlainTextEdit(this);
+    nombrarbarras(*Memo1);
 
     Memo1->setGeometry(40, 48, 377, 137);
     Memo1->setReadOnly(true);

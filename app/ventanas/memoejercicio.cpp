@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "app/ventanas/accesiblememo.h"
+#include "app/ventanas/accesibles.h"
 #include "app/ventanas/colorqt.h"
 #include "app/ventanas/textoqt.h"
 
@@ -29,6 +30,7 @@ MemoEjercicio::MemoEjercicio(QWidget* padre) : QAbstractScrollArea(padre), fondo
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setFocusPolicy(Qt::ClickFocus);
+    nombrarbarras(*this);
     setAttribute(Qt::WA_InputMethodEnabled);  // a dead key and a vowel arrive as one commit
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
     viewport()->setCursor(Qt::IBeamCursor);
@@ -47,12 +49,12 @@ void MemoEjercicio::darfoco() {
     setFocus(Qt::OtherFocusReason);
 }
 
-void MemoEjercicio::recolorear(std::int32_t indice, Color color, Juzgado juzgado) {
+void MemoEjercicio::recolorear(std::int32_t indice, Color color, Juzgado juicio) {
     if (indice < 0 || indice >= longitud()) return;
     Letra& letra = letras_[static_cast<std::size_t>(indice)];
     letra.color = color;
     letra.subrayado = true;
-    letra.error = juzgado == Juzgado::error;
+    letra.error = juicio == Juzgado::error;
     const QRect juzgado = rectangulocaracter(indice);
     cursor_ = indice + 1;
     // The box moves on with the same repaint when the next character is on the same line.

@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QScreen>
 
+#include "app/ventanas/accesibles.h"
 #include "app/ventanas/banner.h"
 #include "app/ventanas/paginaestatica.h"
 #include "sesion/sesion.h"
@@ -21,6 +22,7 @@ TForm2::TForm2()
     juegoqt->ponerexplicacion(explicacionqt);
     web->setGeometry(8, 8, 521, 73);
     web->setFocusPolicy(Qt::NoFocus);
+    nombrarbarras(*web);
     Memo1->setGeometry(8, 88, 521, 249);
     Memo1->installEventFilter(this);
 

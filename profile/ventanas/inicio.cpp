@@ -10,6 +10,7 @@
 #include <QToolButton>
 
 #include "app/ajustes.h"
+#include "app/ventanas/accesibles.h"
 #include "app/ventanas/ayuda.h"
 #include "app/ventanas/colorqt.h"
 #include "app/ventanas/cuadros.h"
@@ -61,6 +62,7 @@ TForm6::TForm6() : QWidget(nullptr, Qt::Tool) {
     setTabOrder(Edit1, Edit2);
 
     Memo1 = new QPlainTextEdit(this);
+    nombrarbarras(*Memo1);
     Memo1->setGeometry(40, 120, 129, 73);
     Memo1->setFrameShape(QFrame::NoFrame);
     Memo1->setReadOnly(true);

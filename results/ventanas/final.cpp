@@ -68,6 +68,7 @@ TForm7::TForm7() : QWidget(nullptr, Qt::Dialog) {
     etiqueta(EtiquetaFinal::Label2)->setFont(fuentenumero(font()));
 
     Label1 = new QPlainTextEdit(this);
+    nombrarbarras(*Label1);
     Label1->setGeometry(80, 200, 161, 65);
     Label1->setFrameShape(QFrame::NoFrame);
     Label1->setReadOnly(true);

@@ -141,7 +141,7 @@ cursores = []
 
 
 def alcursor(evento):
-    if evento.source.name == "Texto del ejercicio":
+    if evento.source.name == "Texto del ejercicio" and not cursores:
         cursores.append(evento.detail1)
         pyatspi.Registry.stop()
 
@@ -158,15 +158,24 @@ def agotado():
 
 pyatspi.Registry.registerEventListener(alcursor, "object:text-caret-moved")
 GLib.idle_add(teclear)
-GLib.timeout_add(int(max(0.0, limite - time.monotonic()) * 1000), agotado)
+plazo = GLib.timeout_add(int(max(0.0, limite - time.monotonic()) * 1000), agotado)
 pyatspi.Registry.start()
+pyatspi.Registry.deregisterEventListener(alcursor, "object:text-caret-moved")
+GLib.source_remove(plazo)
 if cursores != [1]:
     fallar(f"el cursor del texto no se movió a 1: {cursores}")
 if memo.queryText().caretOffset != 1:
     fallar(f"el cursor del texto está en {memo.queryText().caretOffset}")
 esperar("Aciertos a 1", lambda: texto(aciertos) == "1")
+for titulo in ("Teclado virtual", "Posición de los dedos"):
+    esperar(f"la descripción de «{titulo}»",
+            lambda: ventana(app, titulo).description == "Tecla A, meñique izquierdo")
 print(f"cursor en {cursores[0]}; Aciertos de «{antes}» a «{texto(aciertos)}»")
 
-atributos = str(memo.queryText().getAttributes(0))
-if "juicio:acierto" not in atributos:
-    fallar(f"atributos del primer carácter: {atributos}")
+# A judged character is underlined, and an error says so as a misspelt word does.
+xdotool("type", "x")
+esperar("el error juzgado", lambda: memo.queryText().caretOffset == 2)
+acierto, error = (str(memo.queryText().getAttributes(i)) for i in (0, 1))
+print(f"atributos: {acierto} {error}")
+if "underline" not in acierto or "invalid" in acierto or "invalid" not in error:
+    fallar(f"atributos de un acierto y un error: {acierto} {error}")
