@@ -1,16 +1,18 @@
 #pragma once
 
+#include <QFont>
+#include <QPixmap>
+#include <QStaticText>
 #include <QWidget>
 #include <array>
 
 #include "lessons/guiateclas.h"
 
 class CapaGuia;
-class QLabel;
 class MenusPrincipal;
 class Sesion;
 
-// The virtual keyboard window: the keyboard picture, the 45 caption labels, the key mark and the
+// The virtual keyboard window: the keyboard picture with its 45 key captions, the key mark and the
 // next-key guide's outlines.
 class TForm3 : public QWidget, public VistaTeclado {
     Q_OBJECT
@@ -30,7 +32,15 @@ class TForm3 : public QWidget, public VistaTeclado {
     void rellenarmarca(Color color) override;
     void ponerrotulo(std::int32_t etiqueta, const std::string& texto) override;
 
-    QLabel* etiqueta(std::int32_t numero) const { return etiquetas_[static_cast<std::size_t>(numero)]; }
+    // A key caption as drawn: its text, the box it is laid out in, and the box its ink must stay in.
+    struct RotuloDibujado {
+        QString texto;
+        QRect caja;
+        QRect limite;
+    };
+    RotuloDibujado rotulo(std::int32_t numero) const;  // Label1 ... Label45 by number
+    const QFont& fuenterotulos() const { return fuente_; }
+
     CapaGuia* capa;  // the key mark Shape1 and the next-key guide's outlines
 
   protected:
@@ -39,7 +49,14 @@ class TForm3 : public QWidget, public VistaTeclado {
     void keyPressEvent(QKeyEvent* evento) override;
 
   private:
-    std::array<QLabel*, numrotulos + 1> etiquetas_{};  // Label1 ... Label45 by number
+    // The picture with the captions drawn on it, made again after a caption changed: a mark that
+    // moves repaints one copied rectangle, not the picture and the captions under it one by one.
+    const QPixmap& dibujo();
+
     Sesion* sesion_ = nullptr;
     MenusPrincipal* menus_ = nullptr;
+    QFont fuente_;
+    std::array<QStaticText, numrotulos + 1> textos_{};
+    std::array<QPoint, numrotulos + 1> lugares_{};
+    QPixmap dibujo_;
 };

@@ -1,6 +1,5 @@
 #include <QAction>
 #include <QKeyEvent>
-#include <QLabel>
 
 #include "app/ventanas/colorqt.h"
 #include "app/ventanas/principal.h"
@@ -28,13 +27,13 @@ TEST_F(Guias, ventanasysusrotulos) {
     EXPECT_EQ(Form4->size(), QSize(370, 143));
     EXPECT_EQ(Form3->windowTitle(), QStringLiteral("Teclado virtual"));
     EXPECT_EQ(Form4->windowTitle(), QString::fromUtf8("Posición de los dedos"));
+    EXPECT_TRUE(Form3->fuenterotulos().bold());
+    const QImage pintado = vista(*Form3);
     for (const Rotulo& r : rotulos()) {
-        const QLabel& label = *Form3->etiqueta(r.etiqueta);
-        // The caption's text at its place; the label reaches a little past it.
-        EXPECT_EQ(label.mapToParent(label.contentsRect().topLeft()), QPoint(r.posicion.left, r.posicion.top))
-            << r.etiqueta;
-        EXPECT_TRUE(label.font().bold()) << r.etiqueta;
-        EXPECT_TRUE(label.isVisible()) << r.etiqueta;
+        const TForm3::RotuloDibujado rotulo = Form3->rotulo(r.etiqueta);
+        // The caption's text at its place, and drawn there.
+        EXPECT_EQ(rotulo.caja.topLeft(), QPoint(r.posicion.left, r.posicion.top)) << r.etiqueta;
+        EXPECT_GT(cuantos(pintado, rotulo.caja, oscuro), 0) << r.etiqueta;
     }
     EXPECT_FALSE(Form3->capa->marca().visible);
     EXPECT_FALSE(Form4->capa->marca().visible);
@@ -53,7 +52,7 @@ TEST_F(Guias, unaapulsadamarcateclaydedo) {
     EXPECT_EQ(Form4->capa->marca().lugar, QRect(-3, 45, 25, 17));
     EXPECT_EQ(pintado(*Form3, centrotecla), marcado);
     EXPECT_EQ(pintado(*Form4, centrodedo), marcado);
-    const QRect caption = Form3->etiqueta(11)->geometry();
+    const QRect caption = Form3->rotulo(11).limite;
     EXPECT_EQ(cuantos(vista(*Form3), caption, oscuro), 0) << "the mark covers the caption a";
     EXPECT_GT(
         cuantos(vista(*Form3), Form3->capa->marca().lugar, [](QColor c) { return c == QColor(Qt::black); }),
@@ -83,10 +82,10 @@ TEST_F(Guias, mayusculasybloqueovoltean) {
     int n = 0;
     for (const Paso& p : pasos) {
         tecla(p.tipo, p.codigoxkb, p.clave);
-        EXPECT_EQ(Form3->etiqueta(1)->text(), QString::fromLatin1(p.q)) << "step " << n;
+        EXPECT_EQ(Form3->rotulo(1).texto, QString::fromLatin1(p.q)) << "step " << n;
         ++n;
     }
-    EXPECT_EQ(Form3->etiqueta(20)->text(), QString::fromUtf8("ñ"));
+    EXPECT_EQ(Form3->rotulo(20).texto, QString::fromUtf8("ñ"));
 }
 
 TEST_F(Guias, cerrarquitalamarcadelmenu) {

@@ -69,14 +69,14 @@ TEST_F(Teclas, shiftvoltealosrotulosunavez) {
         QKeyEvent evento(tipo, Qt::Key_Shift, modificadores, 50, 50, 0, QString(), repeticion);
         QApplication::sendEvent(Form1, &evento);
     };
-    const QString minuscula = Form3->etiqueta(1)->text();
+    const QString minuscula = Form3->rotulo(1).texto;
     enviar(QEvent::KeyPress, Qt::NoModifier, false);
-    EXPECT_EQ(Form3->etiqueta(1)->text(), QStringLiteral("Q"));
+    EXPECT_EQ(Form3->rotulo(1).texto, QStringLiteral("Q"));
     enviar(QEvent::KeyRelease, Qt::ShiftModifier, true);
     enviar(QEvent::KeyPress, Qt::ShiftModifier, true);
-    EXPECT_EQ(Form3->etiqueta(1)->text(), QStringLiteral("Q"));
+    EXPECT_EQ(Form3->rotulo(1).texto, QStringLiteral("Q"));
     enviar(QEvent::KeyRelease, Qt::ShiftModifier, false);
-    EXPECT_EQ(Form3->etiqueta(1)->text(), minuscula);
+    EXPECT_EQ(Form3->rotulo(1).texto, minuscula);
     EXPECT_EQ(minuscula, QStringLiteral("q"));
 }
 

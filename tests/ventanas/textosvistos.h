@@ -18,6 +18,8 @@
 #include <cmath>
 #include <vector>
 
+#include "lessons/ventanas/teclado.h"
+
 // The texts a window shows, measured with the font each control draws them in: where each text
 // lies in its window and whether it fits inside its control.
 struct TextoVisto {
@@ -25,6 +27,7 @@ struct TextoVisto {
     QString texto;
     QRect sitio;  // where the text is drawn, in its window's coordinates
     bool cabe;
+    QString nombre = {};  // of a text the window draws itself; otherwise the control's
 };
 
 namespace medida {
@@ -110,6 +113,13 @@ inline TextoVisto etiqueta(QLabel* l) {
     return visto;
 }
 
+// A caption the window draws itself, left and top in `caja`, whose ink must stay in `limite`.
+inline TextoVisto dibujado(QWidget* ventana, const QFont& fuente, const QString& nombre, const QString& texto,
+                           const QRect& caja, const QRect& limite) {
+    const QRect sitio = tinta(fuente, caja, Qt::AlignLeft | Qt::AlignTop, texto);
+    return {ventana, texto, sitio, sitio.isNull() || limite.contains(sitio), nombre};
+}
+
 // The part of a button's content box its text takes, beside the icon as the style draws it.
 inline QRect cajatexto(const QAbstractButton* b, const QRect& caja, Qt::Alignment alineacion) {
     if (b->icon().isNull()) return caja;
@@ -187,7 +197,8 @@ inline bool dentro(const QWidget* w, const QWidget* antepasado) {
 }  // namespace medida
 
 // Every text the window shows now: labels, buttons, memos, group titles and drop-down lists that
-// are visible. Text boxes for typing and the controls that draw their own text are left out.
+// are visible, and the key captions the keyboard draws. Text boxes for typing and the controls that draw
+// their own text are left out.
 inline std::vector<TextoVisto> textosvistos(QWidget& ventana) {
     using namespace medida;
     std::vector<TextoVisto> textos;
@@ -208,6 +219,13 @@ inline std::vector<TextoVisto> textosvistos(QWidget& ventana) {
             textos.push_back(desplegable(c));
         }
     }
+    if (auto* teclado = qobject_cast<TForm3*>(&ventana))
+        for (const Rotulo& r : rotulos()) {
+            const TForm3::RotuloDibujado rotulo = teclado->rotulo(r.etiqueta);
+            textos.push_back(dibujado(teclado, teclado->fuenterotulos(),
+                                      QStringLiteral("Label%1").arg(r.etiqueta), rotulo.texto, rotulo.caja,
+                                      rotulo.limite));
+        }
     return textos;
 }
 
@@ -218,7 +236,8 @@ inline QStringList problemasdetexto(QWidget& ventana) {
     QStringList problemas;
     const auto textos = textosvistos(ventana);
     const auto describir = [](const TextoVisto& t) {
-        return QStringLiteral("%1 \"%2\"").arg(nombre(t.control), t.texto.left(40));
+        return QStringLiteral("%1 \"%2\"")
+            .arg(t.nombre.isEmpty() ? nombre(t.control) : t.nombre, t.texto.left(40));
     };
     for (const TextoVisto& t : textos)
         if (!t.cabe) problemas << QStringLiteral("%1 no cabe en su control").arg(describir(t));
@@ -226,8 +245,14 @@ inline QStringList problemasdetexto(QWidget& ventana) {
         for (std::size_t j = i + 1; j < textos.size(); ++j) {
             const TextoVisto& a = textos[i];
             const TextoVisto& b = textos[j];
-            if (dentro(a.control, b.control) || dentro(b.control, a.control)) continue;
+            // Two texts one control draws are both seen wherever they lie.
+            const bool uno = a.control == b.control;
+            if (!uno && (dentro(a.control, b.control) || dentro(b.control, a.control))) continue;
             if (!a.sitio.intersects(b.sitio)) continue;
+            if (uno) {
+                problemas << QStringLiteral("%1 pisa %2").arg(describir(a), describir(b));
+                continue;
+            }
             const TextoVisto& arriba = encima(a.control, b.control) ? a : b;
             const TextoVisto& abajo = &arriba == &a ? b : a;
             const QRect tapa(arriba.control->mapTo(&ventana, QPoint(0, 0)), arriba.control->size());
