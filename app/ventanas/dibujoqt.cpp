@@ -85,10 +85,9 @@ QIcon iconosvg(const QString& nombre) {
     return icono;
 }
 
-void pintarparte(QWidget& widget, const QPixmap& dibujo, const QRect& zona) {
+void pintarparte(QPainter& pintor, const QPixmap& dibujo, const QRect& zona) {
     const QRect parte = zona & QRect(QPoint(0, 0), dibujo.deviceIndependentSize().toSize());
     const qreal escala = dibujo.devicePixelRatio();
-    QPainter pintor(&widget);
     pintor.drawPixmap(QRectF(parte), dibujo,
                       QRectF(QPointF(parte.topLeft()) * escala, QSizeF(parte.size()) * escala));
 }

@@ -11,9 +11,9 @@
 // again each time would cost a millisecond or more every paint.
 // Pictures drawn at start-up are read ready-made, rendered at build time (resources/prerender).
 const QPixmap& dibujosvg(const char* recurso, QSize tamano, QColor fondo = Qt::transparent);
-// Draws the part `zona` of a picture that stands at the widget's top left, as far as the picture
-// reaches: a small change repaints a small part.
-void pintarparte(QWidget& widget, const QPixmap& dibujo, const QRect& zona);
+// Draws the part `zona` of a picture that stands at the painted widget's top left, as far as the
+// picture reaches: a small change repaints a small part.
+void pintarparte(QPainter& pintor, const QPixmap& dibujo, const QRect& zona);
 // An icon of the resources ("botones/abrir", "teclario"): ready-made at the sizes it is drawn at
 // start-up, twice as large for screens of double density, and rendered from its SVG at any other.
 QIcon iconosvg(const QString& nombre);

@@ -1,7 +1,7 @@
 #include "lessons/ventanas/capaguia.h"
 
-#include <QPaintEvent>
 #include <QPainter>
+#include <QWidget>
 
 #include "app/ventanas/colorqt.h"
 
@@ -18,41 +18,37 @@ constexpr qreal ladocirculo = 17;  // the circle's pixels, centred in the finger
 
 }  // namespace
 
-CapaGuia::CapaGuia(QWidget* ventana, Forma forma, Color relleno) : QWidget(ventana), forma_(forma) {
+CapaGuia::CapaGuia(QWidget& ventana, Forma forma, Color relleno) : ventana_(ventana), forma_(forma) {
     marca_.relleno = relleno;
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-    setGeometry(ventana->rect());
-    raise();
 }
 
 void CapaGuia::colocarmarca(const QRect& lugar) {
     if (lugar == marca_.lugar) return;
-    if (marca_.visible) update(marca_.lugar);
+    if (marca_.visible) ventana_.update(marca_.lugar);
     marca_.lugar = lugar;
-    if (marca_.visible) update(marca_.lugar);
+    if (marca_.visible) ventana_.update(marca_.lugar);
 }
 
 void CapaGuia::mostrarmarca(bool visible) {
     if (visible == marca_.visible) return;
     marca_.visible = visible;
-    update(marca_.lugar);
+    ventana_.update(marca_.lugar);
 }
 
 void CapaGuia::rellenarmarca(Color color) {
     if (color == marca_.relleno) return;
     marca_.relleno = color;
-    if (marca_.visible) update(marca_.lugar);
+    if (marca_.visible) ventana_.update(marca_.lugar);
 }
 
 void CapaGuia::marcarsiguiente(const MarcasSiguiente& marcas) {
     const QRegion cambio = QRegion(rectangulo(siguiente_.tecla)) + rectangulo(siguiente_.modificador) +
                            rectangulo(marcas.tecla) + rectangulo(marcas.modificador);
     siguiente_ = marcas;
-    update(cambio);
+    ventana_.update(cambio);
 }
 
-void CapaGuia::paintEvent(QPaintEvent*) {
-    QPainter pintor(this);
+void CapaGuia::pintar(QPainter& pintor) {
     pintarcontorno(pintor, siguiente_.tecla);
     pintarcontorno(pintor, siguiente_.modificador);
     if (marca_.visible && !marca_.lugar.isEmpty())
@@ -68,7 +64,7 @@ void CapaGuia::pintarcontorno(QPainter& pintor, const std::optional<Rectangulo>&
 const QPixmap& CapaGuia::dibujo(QSize tamano, bool contorno, Color relleno) {
     QPixmap& pixmap = dibujos_[{tamano.width(), tamano.height(), contorno, relleno}];
     if (!pixmap.isNull()) return pixmap;
-    const qreal escala = devicePixelRatioF();
+    const qreal escala = ventana_.devicePixelRatioF();
     pixmap = QPixmap(tamano * escala);
     pixmap.setDevicePixelRatio(escala);
     pixmap.fill(Qt::transparent);

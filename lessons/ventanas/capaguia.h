@@ -1,25 +1,29 @@
 #pragma once
 
 #include <QPixmap>
-#include <QWidget>
+#include <QRect>
 #include <map>
 #include <tuple>
 
 #include "lessons/guiasiguiente.h"
 #include "sesion/sessionstate.h"
 
+class QPainter;
+class QWidget;
+
 // What a guide window draws over its picture: the judged mark, a filled shape with a 1-pixel black
 // outline (the keyboard's a rounded rectangle, the finger window's a circle centred in its box),
 // and under it the next-key guide's outlines, thick and orange with nothing filled so they cannot
 // be taken for the judged mark, one for the key (or finger) and one for the modifier held with it.
 //
-// One transparent layer over the whole window that never moves draws them all: a keystroke only
-// repaints the rectangles a mark leaves and takes. Showing, hiding and moving child widgets made
-// Qt recompute every sibling's region and post events at every key going down and coming up.
-class CapaGuia : public QWidget, public VistaSiguiente {
+// The window draws them in its own paint, after its picture: a keystroke repaints only the
+// rectangles a mark leaves and takes, in one paint of one widget. Child widgets, shown, hidden and
+// moved or laid over the picture, had Qt work out and paint every sibling at each key going down
+// and coming up.
+class CapaGuia : public VistaSiguiente {
   public:
     enum class Forma { redondeada, circulo };
-    CapaGuia(QWidget* ventana, Forma forma, Color relleno);
+    CapaGuia(QWidget& ventana, Forma forma, Color relleno);
 
     // The judged mark: hidden until shown.
     struct Marca {
@@ -34,8 +38,8 @@ class CapaGuia : public QWidget, public VistaSiguiente {
 
     void marcarsiguiente(const MarcasSiguiente& marcas) override;
 
-  protected:
-    void paintEvent(QPaintEvent* evento) override;
+    // Draws the marks with the window's painter, which its paint event clips to the part to repaint.
+    void pintar(QPainter& pintor);
 
   private:
     void pintarcontorno(QPainter& pintor, const std::optional<Rectangulo>& lugar);
@@ -43,6 +47,7 @@ class CapaGuia : public QWidget, public VistaSiguiente {
     // colours: each shape is drawn once and then copied.
     const QPixmap& dibujo(QSize tamano, bool contorno, Color relleno);
 
+    QWidget& ventana_;
     Forma forma_;
     Marca marca_;
     MarcasSiguiente siguiente_{};

@@ -3,17 +3,16 @@
 #include <QAccessible>
 #include <QCloseEvent>
 #include <QPaintEvent>
+#include <QPainter>
 
 #include "app/ventanas/dibujoqt.h"
 #include "app/ventanas/teclassesion.h"
 #include "app/ventanas/textoqt.h"
-#include "lessons/ventanas/capaguia.h"
 #include "sesion/sesion.h"
 
-TForm4::TForm4() : QWidget(nullptr, Qt::Tool) {
+TForm4::TForm4() : QWidget(nullptr, Qt::Tool), capa(*this, CapaGuia::Forma::circulo, colorinicialdedo) {
     setWindowTitle(QStringLiteral("Posición de los dedos"));
     setFixedSize(ancho, alto);
-    capa = new CapaGuia(this, CapaGuia::Forma::circulo, colorinicialdedo);
 }
 
 void TForm4::conectar(Sesion& sesion, MenusPrincipal& menus) {
@@ -24,25 +23,27 @@ void TForm4::conectar(Sesion& sesion, MenusPrincipal& menus) {
 
 // Image1: the hands stretched to 369 x 145, drawn by the window where it is uncovered.
 void TForm4::paintEvent(QPaintEvent* evento) {
-    pintarparte(*this, dibujosvg(":/imagenes/manos.svg", QSize(369, 145), Qt::white), evento->rect());
+    QPainter pintor(this);
+    pintarparte(pintor, dibujosvg(":/imagenes/manos.svg", QSize(369, 145), Qt::white), evento->rect());
+    capa.pintar(pintor);
 }
 
 void TForm4::colocarmarca(Punto esquina) {
-    capa->colocarmarca(QRect(esquina.left, esquina.top, anchocajadedo, altocajadedo));
+    capa.colocarmarca(QRect(esquina.left, esquina.top, anchocajadedo, altocajadedo));
 }
 
 void TForm4::mostrarmarca() {
-    capa->mostrarmarca(true);
+    capa.mostrarmarca(true);
     // What the picture marks, in words, for a screen reader; nothing is made when none listens.
     if (QAccessible::isActive() && sesion_) setAccessibleDescription(aqt(sesion_->guia.descripcion()));
 }
 
 void TForm4::ocultarmarca() {
-    capa->mostrarmarca(false);
+    capa.mostrarmarca(false);
 }
 
 void TForm4::rellenarmarca(Color color) {
-    capa->rellenarmarca(color);
+    capa.rellenarmarca(color);
 }
 
 void TForm4::closeEvent(QCloseEvent* evento) {

@@ -3,8 +3,8 @@
 #include <QWidget>
 
 #include "lessons/guiateclas.h"
+#include "lessons/ventanas/capaguia.h"
 
-class CapaGuia;
 class MenusPrincipal;
 class Sesion;
 
@@ -26,7 +26,7 @@ class TForm4 : public QWidget, public VistaDedos {
     void ocultarmarca() override;
     void rellenarmarca(Color color) override;
 
-    CapaGuia* capa;  // the finger mark Shape1 and the next-key guide's outlines
+    CapaGuia capa;  // the finger mark Shape1 and the next-key guide's outlines
 
   protected:
     void paintEvent(QPaintEvent* evento) override;

@@ -8,7 +8,6 @@
 #include "app/ventanas/dibujoqt.h"
 #include "app/ventanas/teclassesion.h"
 #include "app/ventanas/textoqt.h"
-#include "lessons/ventanas/capaguia.h"
 #include "sesion/sesion.h"
 
 namespace {
@@ -22,7 +21,10 @@ const QSize tamanodibujo(413, 145);
 
 }  // namespace
 
-TForm3::TForm3() : QWidget(nullptr, Qt::Tool), fuente_(QStringLiteral("MS Sans Serif")) {
+TForm3::TForm3()
+    : QWidget(nullptr, Qt::Tool),
+      capa(*this, CapaGuia::Forma::redondeada, colorinicialtecla),
+      fuente_(QStringLiteral("MS Sans Serif")) {
     setWindowTitle(QStringLiteral("Teclado virtual"));
     setFixedSize(ancho, alto);
     // The picture covers the window, which draws it itself: nothing lies behind it to paint first.
@@ -36,7 +38,6 @@ TForm3::TForm3() : QWidget(nullptr, Qt::Tool), fuente_(QStringLiteral("MS Sans S
         textos_[numero].setTextFormat(Qt::PlainText);
         textos_[numero].setText(aqt(rotulo.minuscula));
     }
-    capa = new CapaGuia(this, CapaGuia::Forma::redondeada, colorinicialtecla);
 }
 
 void TForm3::conectar(Sesion& sesion, MenusPrincipal& menus) {
@@ -72,25 +73,27 @@ const QPixmap& TForm3::dibujo() {
 
 // Only the part uncovered is drawn again: a mark that moves repaints a key's place.
 void TForm3::paintEvent(QPaintEvent* evento) {
-    pintarparte(*this, dibujo(), evento->rect());
+    QPainter pintor(this);
+    pintarparte(pintor, dibujo(), evento->rect());
+    capa.pintar(pintor);
 }
 
 void TForm3::colocarmarca(std::int32_t left, std::int32_t top, std::int32_t ancho, std::int32_t alto) {
-    capa->colocarmarca(QRect(left, top, ancho, alto));
+    capa.colocarmarca(QRect(left, top, ancho, alto));
 }
 
 void TForm3::mostrarmarca() {
-    capa->mostrarmarca(true);
+    capa.mostrarmarca(true);
     // What the picture marks, in words, for a screen reader; nothing is made when none listens.
     if (QAccessible::isActive() && sesion_) setAccessibleDescription(aqt(sesion_->guia.descripcion()));
 }
 
 void TForm3::ocultarmarca() {
-    capa->mostrarmarca(false);
+    capa.mostrarmarca(false);
 }
 
 void TForm3::rellenarmarca(Color color) {
-    capa->rellenarmarca(color);
+    capa.rellenarmarca(color);
 }
 
 void TForm3::ponerrotulo(std::int32_t numero, const std::string& texto) {

@@ -7,8 +7,8 @@
 #include <array>
 
 #include "lessons/guiateclas.h"
+#include "lessons/ventanas/capaguia.h"
 
-class CapaGuia;
 class MenusPrincipal;
 class Sesion;
 
@@ -41,7 +41,7 @@ class TForm3 : public QWidget, public VistaTeclado {
     RotuloDibujado rotulo(std::int32_t numero) const;  // Label1 ... Label45 by number
     const QFont& fuenterotulos() const { return fuente_; }
 
-    CapaGuia* capa;  // the key mark Shape1 and the next-key guide's outlines
+    CapaGuia capa;  // the key mark Shape1 and the next-key guide's outlines
 
   protected:
     void paintEvent(QPaintEvent* evento) override;

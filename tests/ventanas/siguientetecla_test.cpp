@@ -91,7 +91,7 @@ TEST_F(SiguienteTecla, lamarcajuzgadatieneprioridad) {
     empezar("ab");
     EXPECT_GT(contorno(*Form3, teclaa), 20);
     tecla(QEvent::KeyPress, 38, Qt::Key_A, "a");
-    EXPECT_TRUE(Form3->capa->marca().visible);
+    EXPECT_TRUE(Form3->capa.marca().visible);
     EXPECT_EQ(contorno(*Form3, teclaa.adjusted(3, 3, -3, -3)), 0);
     tecla(QEvent::KeyRelease, 38, Qt::Key_A, "a");
     EXPECT_GT(contorno(*Form3, teclab), 20);

@@ -35,8 +35,8 @@ TEST_F(Guias, ventanasysusrotulos) {
         EXPECT_EQ(rotulo.caja.topLeft(), QPoint(r.posicion.left, r.posicion.top)) << r.etiqueta;
         EXPECT_GT(cuantos(pintado, rotulo.caja, oscuro), 0) << r.etiqueta;
     }
-    EXPECT_FALSE(Form3->capa->marca().visible);
-    EXPECT_FALSE(Form4->capa->marca().visible);
+    EXPECT_FALSE(Form3->capa.marca().visible);
+    EXPECT_FALSE(Form4->capa.marca().visible);
 }
 
 // A held "a": the rounded mark over the A key, above its caption, and the circle on the left
@@ -48,15 +48,14 @@ TEST_F(Guias, unaapulsadamarcateclaydedo) {
     const auto pintado = [](QWidget& ventana, QPoint punto) { return vista(ventana).pixelColor(punto); };
 
     tecla(QEvent::KeyPress, 38, Qt::Key_A, "a");
-    EXPECT_EQ(Form3->capa->marca().lugar, QRect(58, 75, 24, 22));
-    EXPECT_EQ(Form4->capa->marca().lugar, QRect(-3, 45, 25, 17));
+    EXPECT_EQ(Form3->capa.marca().lugar, QRect(58, 75, 24, 22));
+    EXPECT_EQ(Form4->capa.marca().lugar, QRect(-3, 45, 25, 17));
     EXPECT_EQ(pintado(*Form3, centrotecla), marcado);
     EXPECT_EQ(pintado(*Form4, centrodedo), marcado);
     const QRect caption = Form3->rotulo(11).limite;
     EXPECT_EQ(cuantos(vista(*Form3), caption, oscuro), 0) << "the mark covers the caption a";
     EXPECT_GT(
-        cuantos(vista(*Form3), Form3->capa->marca().lugar, [](QColor c) { return c == QColor(Qt::black); }),
-        0)
+        cuantos(vista(*Form3), Form3->capa.marca().lugar, [](QColor c) { return c == QColor(Qt::black); }), 0)
         << "a black outline";
 
     tecla(QEvent::KeyRelease, 38, Qt::Key_A, "a");

@@ -88,12 +88,12 @@ TEST_F(Teclas, unateclarepetidaescribedenuevoperolamarcaquedahastasoltarla) {
     };
     enviar(QEvent::KeyPress, false);
     enviar(QEvent::KeyRelease, true);
-    EXPECT_TRUE(Form3->capa->marca().visible);
+    EXPECT_TRUE(Form3->capa.marca().visible);
     enviar(QEvent::KeyPress, true);
     EXPECT_EQ(sesion().estado.aciertos, 2);
-    EXPECT_TRUE(Form3->capa->marca().visible);
+    EXPECT_TRUE(Form3->capa.marca().visible);
     enviar(QEvent::KeyRelease, false);
-    EXPECT_FALSE(Form3->capa->marca().visible);
+    EXPECT_FALSE(Form3->capa.marca().visible);
 }
 
 TEST_F(Teclas, unateclafueradelatablamuestraunamarcavaciaydejaeldedo) {
@@ -102,12 +102,12 @@ TEST_F(Teclas, unateclafueradelatablamuestraunamarcavaciaydejaeldedo) {
         QApplication::sendEvent(Form1, &evento);
     };
     pulsar(Qt::Key_A, 38, QStringLiteral("a"));
-    const QPoint dedo = Form4->capa->marca().lugar.topLeft();
+    const QPoint dedo = Form4->capa.marca().lugar.topLeft();
     pulsar(Qt::Key_F5, 71, QString());  // F5: no key of the picture
-    EXPECT_EQ(Form3->capa->marca().lugar.size(), QSize(0, 0));
-    EXPECT_EQ(Form4->capa->marca().lugar.topLeft(), dedo);
+    EXPECT_EQ(Form3->capa.marca().lugar.size(), QSize(0, 0));
+    EXPECT_EQ(Form4->capa.marca().lugar.topLeft(), dedo);
     pulsar(Qt::Key_Enter, 104, QStringLiteral("\r"));  // the keypad's Enter marks Enter
-    EXPECT_GT(Form3->capa->marca().lugar.width(), 20);
+    EXPECT_GT(Form3->capa.marca().lugar.width(), 20);
 }
 
 }  // namespace
@@ -151,10 +151,10 @@ TEST_F(Teclas, unateclaquellegaalaventanadelejerciciosejuzga) {
     QApplication::sendEvent(Form2, &pulsacion);
     EXPECT_EQ(sesion().estado.aciertos, 1);
     EXPECT_EQ(sonidos.count(), 1);
-    EXPECT_TRUE(Form3->capa->marca().visible);
+    EXPECT_TRUE(Form3->capa.marca().visible);
     QKeyEvent liberacion(QEvent::KeyRelease, Qt::Key_A, Qt::NoModifier, 38, 38, 0, QStringLiteral("a"));
     QApplication::sendEvent(Form2, &liberacion);
-    EXPECT_FALSE(Form3->capa->marca().visible);
+    EXPECT_FALSE(Form3->capa.marca().visible);
 }
 
 }  // namespace
