@@ -348,3 +348,7 @@ CifrasGuardadas PerfilAula::cifrasleccion(const std::string&, std::int32_t n) {
     }
     return cifras;
 }
+
+std::string PerfilAula::textoprimeravez() const {
+    return a1252("En el aula, entra con el \nnombre de usuario y la \nclave que te ha dado tu \nprofesor.");
+}

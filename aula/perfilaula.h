@@ -40,6 +40,8 @@ class PerfilAula : public PuertoPerfil, public LecturaCifras {
     Resultado<CuentaTeclas> leerteclas() override;
     // ALTER ROLE CURRENT_USER with a verifier made here, once the current password signs in again.
     Resultado<CambioClave> cambiarclave(std::string_view actual, std::string_view nueva) override;
+    // The teacher makes the accounts: "Nuevo usuario" would only say so.
+    std::string textoprimeravez() const override;
     CifrasGuardadas cifrasleccion(const std::string& usuario, std::int32_t n) override;
 
     const ConfiguracionAula& configuracion() const { return config_; }

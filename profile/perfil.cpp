@@ -359,3 +359,10 @@ Resultado<CuentaTeclas> Perfil::leerteclas() {
         return {CuentaTeclas{}, e.what()};
     }
 }
+
+std::string Perfil::textoprimeravez() const {
+    return a1252(
+        "Si es la primera vez que \nentras pon un nombre de \nusuario y una clave\ncualquiera y pulsa el "
+        "botón "
+        "\nnuevo usuario.");
+}

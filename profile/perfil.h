@@ -62,6 +62,8 @@ class Perfil : public PuertoPerfil {
     // The learner's stored figures; none for nobody signed in.
     Resultado<CuentaTeclas> leerteclas() override;
     Resultado<CambioClave> cambiarclave(std::string_view actual, std::string_view nueva) override;
+    // Any name and password make a new profile here.
+    std::string textoprimeravez() const override;
 
   private:
     std::optional<std::string> leerclave(std::string_view nombre);  // nothing: no such user

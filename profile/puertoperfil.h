@@ -57,4 +57,6 @@ class PuertoPerfil {
     // The signed-in learner's password, once the current one is given again; the new one follows
     // the same rules as at creation (folded, so not case-sensitive).
     virtual Resultado<CambioClave> cambiarclave(std::string_view actual, std::string_view nueva) = 0;
+    // What the login window tells a learner who has no account yet, in its lines (Windows-1252).
+    virtual std::string textoprimeravez() const = 0;
 };

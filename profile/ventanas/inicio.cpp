@@ -75,11 +75,6 @@ TForm6::TForm6() : QWidget(nullptr, Qt::Tool) {
     paletamemo.setColor(QPalette::Base, Qt::white);
     paletamemo.setColor(QPalette::Text, Qt::blue);
     Memo1->setPalette(paletamemo);
-    Memo1->setPlainText(
-        QStringLiteral("Si es la primera vez que \nentras pon un nombre de \nusuario y una clave\n"
-                       "cualquiera y pulsa el botón \nnuevo usuario."));
-    // A plain-text memo lays its lines out a few pixels wider than their advance (the caret's room).
-    encajarfuente(*Memo1, {{Memo1->toPlainText(), Memo1->size() - QSize(4, 0)}});
     encajarfuente(*Label2, {{Label2->text(), QSize(Edit2->x() - Label2->x() - 2, Edit2->height())}});
     Label2->adjustSize();
 
@@ -130,8 +125,12 @@ QToolButton* TForm6::boton(int left, int top, int ancho, const char* texto, cons
     return b;
 }
 
+// The hint for a first visit is the store's: in the classroom the teacher makes the accounts.
 void TForm6::conectar(Sesion& sesion) {
     sesion_ = &sesion;
+    Memo1->setPlainText(aqt(sesion.perfil.textoprimeravez()));
+    // A plain-text memo lays its lines out a few pixels wider than their advance (the caret's room).
+    encajarfuente(*Memo1, {{Memo1->toPlainText(), Memo1->size() - QSize(4, 0)}});
 }
 
 void TForm6::mostrar() {

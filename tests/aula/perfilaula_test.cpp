@@ -138,6 +138,9 @@ TEST_F(PerfilAulaPrueba, LasCuentasLasCreaElProfesor) {
     EXPECT_EQ(r.estado, Alta::fallido);
     EXPECT_NE(r.mensaje.find("profesor"), std::string::npos);
     EXPECT_EQ(pc.entrar("Eva", "clave").estado, Acceso::rechazado);
+    // Nor does the login window's hint send a learner to "Nuevo usuario".
+    EXPECT_EQ(pc.perfil.textoprimeravez().find("nuevo usuario"), std::string::npos);
+    EXPECT_NE(pc.perfil.textoprimeravez().find("profesor"), std::string::npos);
 }
 
 }  // namespace
