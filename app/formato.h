@@ -30,6 +30,8 @@ class VistaFormato {
     virtual void ponerpuntoinsercion(std::int32_t punto) = 0;  // with nothing selected
     virtual void ponerfondo(Color color) = 0;
     virtual void darfoco() = 0;
+    // Wrong characters also underlined with a wave, so they differ without colour.
+    virtual void marcarformaerrores(bool marcada) = 0;
 };
 
 // What the font dialog holds when it closes.

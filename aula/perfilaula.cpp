@@ -30,7 +30,7 @@ const std::string sinaula = a1252(
 const char* sqlleer =
     "SELECT p.colorpanel, p.colorfuente, p.colorbien, p.colormal, p.tamano, p.dificultad, p.sonido,"
     " p.siguientetecla, g.leccion, g.puntuacion, g.pulsaciones, g.aciertos, g.errores,"
-    " pg_try_advisory_lock(7358028, hashtext(current_user))"
+    " pg_try_advisory_lock(7358028, hashtext(current_user)), p.formaerrores"
     " FROM teclario.alumnos a LEFT JOIN teclario.preferencias p ON p.rol = a.rol"
     " LEFT JOIN teclario.progreso g ON g.rol = a.rol WHERE a.rol = current_user";
 
@@ -99,6 +99,7 @@ Resultado<Acceso> PerfilAula::leerperfil(std::string_view nombre, std::string_vi
         l.dificultad = conpreferencias ? f.entero(0, 5) : dificultadinicial;
         l.sonido = conpreferencias ? f.entero(0, 6) : sonidoinicial;
         l.siguientetecla = conpreferencias && f.logico(0, 7);
+        l.formaerrores = conpreferencias && f.logico(0, 14);
         const bool conprogreso = !f.nulo(0, 8);
         l.leccion = conprogreso ? f.entero(0, 8) : 1;
         l.gpuntuacion = conprogreso ? float(f.real(0, 9)) : 0.0f;
@@ -139,22 +140,24 @@ Resultado<Escritura> PerfilAula::guardarpreferencias() {
     return escribir([this](ConexionPg& c) {
         c.ejecutar(
             "INSERT INTO teclario.preferencias AS p (colorpanel, colorfuente, colorbien, colormal, tamano,"
-            " dificultad, sonido, siguientetecla, cuando) VALUES ($1, $2, $3, $4, $5, $6, $7, $8, $9)"
+            " dificultad, sonido, siguientetecla, formaerrores, cuando)"
+            " VALUES ($1, $2, $3, $4, $5, $6, $7, $8, $9, $10)"
             " ON CONFLICT (rol) DO UPDATE SET colorpanel = EXCLUDED.colorpanel, colorfuente = "
             "EXCLUDED.colorfuente,"
             " colorbien = EXCLUDED.colorbien, colormal = EXCLUDED.colormal, tamano = EXCLUDED.tamano,"
             " dificultad = EXCLUDED.dificultad, sonido = EXCLUDED.sonido, siguientetecla = "
-            "EXCLUDED.siguientetecla,"
+            "EXCLUDED.siguientetecla, formaerrores = EXCLUDED.formaerrores,"
             " cuando = EXCLUDED.cuando WHERE p.cuando <= EXCLUDED.cuando",
             {color(estado_.colorpanel), color(estado_.colorfuente), color(estado_.colorbien),
              color(estado_.colormal), ParametroPg::entero(estado_.tamano),
              ParametroPg::entero(estado_.dificultad), ParametroPg::entero(estado_.sonido),
-             ParametroPg::logico(estado_.siguientetecla), ParametroPg::entero64(reloj_->ahora())},
+             ParametroPg::logico(estado_.siguientetecla), ParametroPg::logico(estado_.formaerrores),
+             ParametroPg::entero64(reloj_->ahora())},
             "preferencias");
     });
 }
 
-Resultado<Escritura> PerfilAula::guardarsiguientetecla() {
+Resultado<Escritura> PerfilAula::guardaropcion(Opcion) {
     return guardarpreferencias();
 }
 

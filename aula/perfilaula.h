@@ -28,7 +28,7 @@ class PerfilAula : public PuertoPerfil, public LecturaCifras {
                                  MenuPreferencias& menu) override;
     Resultado<Escritura> guardarpreferencias() override;
     Resultado<Escritura> guardarprogreso() override;
-    Resultado<Escritura> guardarsiguientetecla() override;
+    Resultado<Escritura> guardaropcion(Opcion o) override;
     Resultado<Escritura> guardarintento() override;
     Resultado<std::vector<Intento>> leerintentos() override;
     void usarreloj(const RelojPared& reloj) override { reloj_ = &reloj; }

@@ -13,7 +13,9 @@ void cargarperfil(const PerfilLeido& l, SessionState& estado, MenuPreferencias& 
     estado.tamano = l.tamano;
     estado.dificultad = l.dificultad;
     estado.siguientetecla = l.siguientetecla;
-    menu.marcarsiguientetecla(l.siguientetecla);
+    estado.formaerrores = l.formaerrores;
+    menu.marcaropcion(Opcion::siguientetecla, l.siguientetecla);
+    menu.marcaropcion(Opcion::formaerrores, l.formaerrores);
 
     if (l.dificultad >= 1 && l.dificultad <= 3) menu.marcardificultad(l.dificultad);
     if (l.sonido == 0)

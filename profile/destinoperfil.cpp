@@ -18,8 +18,8 @@ void DestinoPerfil::guardarintento() {
     avisar(perfil_.guardarintento());
 }
 
-void DestinoPerfil::guardarsiguientetecla() {
-    avisar(perfil_.guardarsiguientetecla());
+void DestinoPerfil::guardaropcion(Opcion o) {
+    avisar(perfil_.guardaropcion(o));
 }
 
 Resultado<CuentaTeclas> DestinoPerfil::cifrasteclas() {

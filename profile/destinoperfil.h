@@ -29,7 +29,7 @@ class DestinoPerfil : public DestinoResultado, public DestinoPreferencias {
     void guardarresultado(std::int32_t leccion) override;
     void guardarteclas() override;
     void guardarpreferencias() override;
-    void guardarsiguientetecla();
+    void guardaropcion(Opcion o);
     // The learner's per-key figures, those of the exercise under way stored first.
     Resultado<CuentaTeclas> cifrasteclas();
 

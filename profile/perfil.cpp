@@ -17,7 +17,13 @@ const std::string& tamano1252() {
     return nombre;
 }
 
-constexpr std::string_view siguientetecla = "siguiente tecla";
+// Each switch's value, by Opcion.
+constexpr std::string_view valoresopcion[] = {"siguiente tecla", "forma errores"};
+
+bool leeropcion(ProfileStore& almacen, Opcion o) {
+    const std::string_view valor = valoresopcion[static_cast<int>(o)];
+    return almacen.ValueExists(valor) && almacen.ReadInteger(valor) != 0;
+}
 
 // Colours are stored as their 4 bytes, least significant first: red, green, blue, 0.
 std::array<unsigned char, 4> bytescolor(Color color) {
@@ -51,7 +57,8 @@ PerfilLeido leervalores(ProfileStore& almacen, const SessionState& estado) {
     l.tamano = almacen.ReadInteger(tamano1252());
     l.dificultad = almacen.ReadInteger("dificultad");
     l.sonido = almacen.ReadInteger("sonido");
-    l.siguientetecla = almacen.ValueExists(siguientetecla) && almacen.ReadInteger(siguientetecla) != 0;
+    l.siguientetecla = leeropcion(almacen, Opcion::siguientetecla);
+    l.formaerrores = leeropcion(almacen, Opcion::formaerrores);
     return l;
 }
 
@@ -190,9 +197,9 @@ Resultado<Escritura> Perfil::guardarpreferencias() {
     });
 }
 
-Resultado<Escritura> Perfil::guardarsiguientetecla() {
+Resultado<Escritura> Perfil::guardaropcion(Opcion o) {
     return escribirenusuario(
-        [this] { almacen_.WriteInteger(siguientetecla, estado_.siguientetecla ? 1 : 0); });
+        [this, o] { almacen_.WriteInteger(valoresopcion[static_cast<int>(o)], opcion(estado_, o) ? 1 : 0); });
 }
 
 Resultado<Escritura> Perfil::guardarprogreso() {

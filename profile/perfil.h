@@ -33,7 +33,7 @@ class Perfil : public PuertoPerfil {
     Resultado<Escritura> guardarpreferencias() override;
     Resultado<Escritura> guardarprogreso() override;
     // The next-key guide's switch, a value of its own: a profile without it reads as off.
-    Resultado<Escritura> guardarsiguientetecla() override;
+    Resultado<Escritura> guardaropcion(Opcion o) override;
     // A finished exercise of a loaded text file: its row of the history, with its per-key figures,
     // and no lesson result. A finished lesson's row goes with its result (guardarresultado).
     Resultado<Escritura> guardarintento() override;

@@ -24,11 +24,11 @@ class MenuPreferencias {
   public:
     virtual ~MenuPreferencias() = default;
     virtual void marcardificultad(
-        std::int32_t dificultad) = 0;                     // 1, 2 or 3: check that item, clear the others
-    virtual void Desactivar2Click() = 0;                  // "Desactivar"
-    virtual void Activar1Click() = 0;                     // "Sonido Letra"
-    virtual void Desactivar1Click() = 0;                  // "Sonido Tecla"
-    virtual void marcarsiguientetecla(bool marcada) = 0;  // "Siguiente tecla"
+        std::int32_t dificultad) = 0;                       // 1, 2 or 3: check that item, clear the others
+    virtual void Desactivar2Click() = 0;                    // "Desactivar"
+    virtual void Activar1Click() = 0;                       // "Sonido Letra"
+    virtual void Desactivar1Click() = 0;                    // "Sonido Tecla"
+    virtual void marcaropcion(Opcion o, bool marcada) = 0;  // "Siguiente tecla", "Marcar los errores…"
 };
 
 enum class CambioClave { cambiada, rechazada, fallida };  // cambiarclave: rechazada, a wrong current one
@@ -45,7 +45,7 @@ class PuertoPerfil {
                                          MenuPreferencias& menu) = 0;
     virtual Resultado<Escritura> guardarpreferencias() = 0;
     virtual Resultado<Escritura> guardarprogreso() = 0;
-    virtual Resultado<Escritura> guardarsiguientetecla() = 0;
+    virtual Resultado<Escritura> guardaropcion(Opcion o) = 0;
     virtual Resultado<Escritura> guardarintento() = 0;
     virtual Resultado<std::vector<Intento>> leerintentos() = 0;
     virtual void usarreloj(const RelojPared& reloj) = 0;

@@ -121,10 +121,11 @@ void Sesion::cerrarvista(VistaConmutable vista) {
     ::cerrarvista(vistas_.conmutables, vista);
 }
 
-void Sesion::siguienteteclaClick() {
-    estado.siguientetecla = !estado.siguientetecla;
-    marcarsiguientetecla(estado.siguientetecla);
-    destino.guardarsiguientetecla();
+void Sesion::opcionClick(Opcion o) {
+    bool& marcada = opcion(estado, o);
+    marcada = !marcada;
+    marcaropcion(o, marcada);
+    destino.guardaropcion(o);
 }
 
 std::optional<CuentaTeclas> Sesion::cifrasteclas() {
@@ -196,9 +197,12 @@ void Sesion::Desactivar2Click() {
     sonidos.Desactivar2Click();
 }
 
-void Sesion::marcarsiguientetecla(bool marcada) {
-    vistas_.principal.marcarsiguientetecla(marcada);
-    siguiente.activar(marcada);
+void Sesion::marcaropcion(Opcion o, bool marcada) {
+    vistas_.principal.marcaropcion(o, marcada);
+    if (o == Opcion::siguientetecla)
+        siguiente.activar(marcada);
+    else
+        vistas_.formato.marcarformaerrores(marcada);
 }
 
 void Sesion::mostrarexplicacion(std::int32_t leccion) {

@@ -105,7 +105,8 @@ class Sesion : private VentanaPrincipal,
     // "&Ver".
     void conmutarvista(VistaConmutable vista);
     void cerrarvista(VistaConmutable vista);  // a guide window's close box
-    void siguienteteclaClick();               // "Siguiente tecla", stored with the preferences
+    // "Siguiente tecla" and "Marcar los errores también con forma", each stored with the preferences.
+    void opcionClick(Opcion o);
     // The learner's per-key figures, those of the exercise under way stored first; nothing, once
     // the failure has been shown, when they cannot be read.
     std::optional<CuentaTeclas> cifrasteclas();
@@ -133,7 +134,7 @@ class Sesion : private VentanaPrincipal,
     void Activar1Click() override;
     void Desactivar1Click() override;
     void Desactivar2Click() override;
-    void marcarsiguientetecla(bool marcada) override;
+    void marcaropcion(Opcion o, bool marcada) override;
     // CursoPrincipal, CursoFinal and PantallaInicio: what the lesson commands, the lesson-finished
     // window and the login window lead to. Each shared name is one rule for all of them.
     void mostrarexplicacion(std::int32_t leccion) override;

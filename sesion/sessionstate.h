@@ -34,4 +34,12 @@ struct SessionState {
     bool ficherocargado = false;  // the current exercise is a loaded text file
     bool modojuego = false;       // the game owns the keyboard
     bool siguientetecla = false;  // the next-key guide is on
+    bool formaerrores = false;    // a wrong character is also underlined with a wave, not by colour alone
 };
+
+// The menu's switches that a profile keeps as values of their own, off where it lacks them.
+enum class Opcion : std::uint8_t { siguientetecla, formaerrores };
+
+inline bool& opcion(SessionState& estado, Opcion o) {
+    return o == Opcion::siguientetecla ? estado.siguientetecla : estado.formaerrores;
+}

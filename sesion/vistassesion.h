@@ -24,7 +24,7 @@ class VistaPrincipal : public VistaSonido, public AvisoPerfil {
   public:
     virtual void darfoco() = 0;  // the keyboard to the main window, which sounds every typed key
     virtual void marcardificultad(std::int32_t dificultad) = 0;  // 1, 2 or 3 checked, the others cleared
-    virtual void marcarsiguientetecla(bool marcada) = 0;         // "Siguiente tecla"
+    virtual void marcaropcion(Opcion o, bool marcada) = 0;       // the switch's item checked or cleared
     // A plain message (Windows-1252) that offers the lessons instead: true when the learner takes them.
     virtual bool ofrecerlecciones(const std::string& mensaje) = 0;
     // Removes the help file written for the viewer; false, once the learner has been told to close

@@ -52,8 +52,7 @@ class MemoEjercicio : public QAbstractScrollArea,
     // What the next-key guide needs.
     void marcarcaracter(bool marcado) override;
 
-    // "Marcar los errores también con forma".
-    void marcarformaerrores(bool marcada);
+    void marcarformaerrores(bool marcada) override;
 
     // What a screen reader reads.
     const QString& texto() const { return texto_; }

@@ -69,6 +69,7 @@ void TForm1::crearmenus() {
     calorpanel = accion(formatomenu, "Color del Panel");
     colorcorrecta = accion(formatomenu, "Color letra correcta");
     colorincorrecta = accion(formatomenu, "Color letra incorrecta");
+    formaerrores = accion(formatomenu, "Marcar los errores también con forma", true, false);
 
     Difcultad1 = barra->addMenu(QStringLiteral("Difícultad"));
     Fcil1 = accion(Difcultad1, "Fácil", true, true);
@@ -105,8 +106,8 @@ void TForm1::crearmenus() {
     acercade = accion(Ayuda1, "Acerca de...");
 
     // A checkable item would tick itself on a click; the commands set every mark themselves.
-    for (QAction* a : {verteclado, verestadisticas, verdedos, siguientetecla, Fcil1, Normal1, Difcil1,
-                       Activar1, Desactivar1, Desactivar2})
+    for (QAction* a : {verteclado, verestadisticas, verdedos, siguientetecla, formaerrores, Fcil1, Normal1,
+                       Difcil1, Activar1, Desactivar1, Desactivar2})
         connect(a, &QAction::triggered, this, [a](bool) { a->setChecked(!a->isChecked()); });
 
     connect(cambiar, &QAction::triggered, this, [this] { sesion_->cambiarusuario(); });
@@ -118,7 +119,9 @@ void TForm1::crearmenus() {
                                       std::pair{verestadisticas, VistaConmutable::estadisticas},
                                       std::pair{verdedos, VistaConmutable::dedos}})
         connect(item, &QAction::triggered, this, [this, vista] { sesion_->conmutarvista(vista); });
-    connect(siguientetecla, &QAction::triggered, this, [this] { sesion_->siguienteteclaClick(); });
+    connect(siguientetecla, &QAction::triggered, this,
+            [this] { sesion_->opcionClick(Opcion::siguientetecla); });
+    connect(formaerrores, &QAction::triggered, this, [this] { sesion_->opcionClick(Opcion::formaerrores); });
     connect(practicateclasdebiles, &QAction::triggered, this, [this] { sesion_->practicarteclasdebiles(); });
     connect(fpanel, &QAction::triggered, this, [this] { sesion_->formato.fpanelClick(); });
     connect(calorpanel, &QAction::triggered, this, [this] { sesion_->formato.calorpanelClick(); });
@@ -250,8 +253,8 @@ void TForm1::marcardificultad(std::int32_t dificultad) {
     Difcil1->setChecked(dificultad == 3);
 }
 
-void TForm1::marcarsiguientetecla(bool marcada) {
-    siguientetecla->setChecked(marcada);
+void TForm1::marcaropcion(Opcion o, bool marcada) {
+    (o == Opcion::siguientetecla ? siguientetecla : formaerrores)->setChecked(marcada);
 }
 
 void TForm1::marcar(MandoSonido mando, bool marcado) {

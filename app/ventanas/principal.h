@@ -41,7 +41,7 @@ class TForm1 : public QMainWindow, public VistaPrincipal, public VistasConmutabl
     // VistaPrincipal.
     void darfoco() override;
     void marcardificultad(std::int32_t dificultad) override;
-    void marcarsiguientetecla(bool marcada) override;
+    void marcaropcion(Opcion o, bool marcada) override;
     void marcar(MandoSonido mando, bool marcado) override;
     void verboton(BotonSonido boton, bool visible) override;
     void mostrarerror(const std::string& mensaje) override;
@@ -66,6 +66,7 @@ class TForm1 : public QMainWindow, public VistaPrincipal, public VistasConmutabl
     QAction* cambiarclave;  // the signed-in learner's password, in either store
     QAction *verteclado, *verestadisticas, *verdedos;
     QAction* siguientetecla;         // the next-key guide, beyond the original three views
+    QAction* formaerrores;           // errors marked by shape too, beyond the original four commands
     QAction* verteclasdebiles;       // the learner's weak keys on the keyboard
     QAction* practicateclasdebiles;  // the drill made of them, at the end of "Lecciones"
     QAction *fpanel, *calorpanel, *colorcorrecta, *colorincorrecta;

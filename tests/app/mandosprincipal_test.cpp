@@ -108,7 +108,7 @@ struct MenuAnotado : MenuPreferencias {
     void Desactivar2Click() override {}
     void Activar1Click() override {}
     void Desactivar1Click() override {}
-    void marcarsiguientetecla(bool) override {}
+    void marcaropcion(Opcion, bool) override {}
 };
 
 struct PreferenciasAnotadas : DestinoPreferencias {

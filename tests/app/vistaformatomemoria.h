@@ -23,6 +23,7 @@ struct VistaFormatoMemoria : VistaFormato {
     void ponerpuntoinsercion(std::int32_t p) override { punto = p; }
     void ponerfondo(Color color) override { fondo = color; }
     void darfoco() override { ++focos; }
+    void marcarformaerrores(bool marcada) override { formaerrores = marcada; }
 
     std::vector<Color> colores;
     std::vector<std::int32_t> tamanos;
@@ -31,4 +32,5 @@ struct VistaFormatoMemoria : VistaFormato {
     std::int32_t punto = 0;
     Color fondo = 0;
     int focos = 0;
+    bool formaerrores = false;
 };

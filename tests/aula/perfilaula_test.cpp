@@ -42,7 +42,8 @@ TEST_F(PerfilAulaPrueba, LoGuardadoVuelveEnOtroEquipo) {
         pc.estado.tamano = 18;
         pc.estado.dificultad = 3;
         pc.estado.siguientetecla = true;
-        EXPECT_EQ(pc.perfil.guardarpreferencias().estado, Escritura::escrita);
+        pc.estado.formaerrores = true;
+        EXPECT_EQ(pc.perfil.guardaropcion(Opcion::formaerrores).estado, Escritura::escrita);
         pc.estado.leccion = 4;
         pc.estado.gaciertos = 900;
         pc.estado.gerrores = 12;
@@ -67,6 +68,7 @@ TEST_F(PerfilAulaPrueba, LoGuardadoVuelveEnOtroEquipo) {
     EXPECT_EQ(otro.estado.tamano, 18);
     EXPECT_EQ(otro.estado.dificultad, 3);
     EXPECT_TRUE(otro.estado.siguientetecla);
+    EXPECT_TRUE(otro.estado.formaerrores);
     EXPECT_EQ(otro.estado.leccion, 4);
     EXPECT_EQ(otro.estado.gaciertos, 900);
     EXPECT_EQ(otro.estado.gpuntuacion, 7.1f);

@@ -30,11 +30,13 @@ class MenuPrueba : public MenuPreferencias {
     void Desactivar2Click() override { sonar(0); }
     void Activar1Click() override { sonar(1); }
     void Desactivar1Click() override { sonar(2); }
-    void marcarsiguientetecla(bool marcada) override { siguientetecla.push_back(marcada); }
+    void marcaropcion(Opcion o, bool marcada) override {
+        (o == Opcion::siguientetecla ? siguientetecla : formaerrores).push_back(marcada);
+    }
 
     std::vector<std::int32_t> marcas;
     std::vector<std::int32_t> sonidos;
-    std::vector<bool> siguientetecla;
+    std::vector<bool> siguientetecla, formaerrores;
 
   private:
     void sonar(std::int32_t sonido) {

@@ -1,5 +1,6 @@
-// The next-key guide's switch: a value of its own beside the preferences, written only by its own
-// command, so every other stored form stays as it was and older profiles read it as off.
+// The menu's switches (the next-key guide, errors marked by shape): each a value of its own beside
+// the preferences, written only by its own command, so every other stored form stays as it was and
+// older profiles read it as off.
 
 #include <gtest/gtest.h>
 
@@ -9,41 +10,64 @@
 
 namespace {
 
-std::int32_t leido(EntornoPerfil& e) {
+struct Interruptor {
+    Opcion opcion;
+    const char* valor;
+};
+const Interruptor interruptores[] = {{Opcion::siguientetecla, "siguiente tecla"},
+                                     {Opcion::formaerrores, "forma errores"}};
+
+std::int32_t leido(EntornoPerfil& e, const char* valor) {
     ProfileStore::Transaccion t(e.almacen, ProfileStore::Transaccion::lectura);
     e.almacen.OpenKey(rutausuario("ana"), false);
-    return e.almacen.ValueExists("siguiente tecla") ? e.almacen.ReadInteger("siguiente tecla") : -1;
+    return e.almacen.ValueExists(valor) ? e.almacen.ReadInteger(valor) : -1;
+}
+
+const std::vector<bool>& marcas(const EntornoPerfil& e, Opcion o) {
+    return o == Opcion::siguientetecla ? e.menu.siguientetecla : e.menu.formaerrores;
 }
 
 TEST(SiguienteTecla, unperfilsinelvalorlaleeapagada) {
-    EntornoPerfil e;
-    e.estado.siguientetecla = true;  // whatever the session held before
-    ASSERT_EQ(e.perfil.crearperfil("ana", "clave").estado, Alta::creado);
-    ASSERT_EQ(e.perfil.leerperfil("ana", "clave", e.menu).estado, Acceso::dentro);
-    EXPECT_FALSE(e.estado.siguientetecla);
-    EXPECT_EQ(e.menu.siguientetecla, std::vector<bool>{false});
-    EXPECT_EQ(leido(e), -1);  // signing in, which stores the preferences, does not add it
+    for (const Interruptor& i : interruptores) {
+        SCOPED_TRACE(i.valor);
+        EntornoPerfil e;
+        opcion(e.estado, i.opcion) = true;  // whatever the session held before
+        ASSERT_EQ(e.perfil.crearperfil("ana", "clave").estado, Alta::creado);
+        ASSERT_EQ(e.perfil.leerperfil("ana", "clave", e.menu).estado, Acceso::dentro);
+        EXPECT_FALSE(opcion(e.estado, i.opcion));
+        EXPECT_EQ(marcas(e, i.opcion), std::vector<bool>{false});
+        EXPECT_EQ(leido(e, i.valor), -1);  // signing in, which stores the preferences, does not add it
+    }
 }
 
 TEST(SiguienteTecla, seguardaysevuelvealeer) {
-    EntornoPerfil e;
-    ASSERT_EQ(e.perfil.crearperfil("ana", "clave").estado, Alta::creado);
-    ASSERT_EQ(e.perfil.leerperfil("ana", "clave", e.menu).estado, Acceso::dentro);
-    for (bool activa : {true, false, true}) {
-        e.estado.siguientetecla = activa;
-        EXPECT_EQ(e.perfil.guardarsiguientetecla().estado, Escritura::escrita);
-        EXPECT_EQ(leido(e), activa ? 1 : 0);
+    for (const Interruptor& i : interruptores) {
+        SCOPED_TRACE(i.valor);
+        EntornoPerfil e;
+        ASSERT_EQ(e.perfil.crearperfil("ana", "clave").estado, Alta::creado);
+        ASSERT_EQ(e.perfil.leerperfil("ana", "clave", e.menu).estado, Acceso::dentro);
+        for (bool activa : {true, false, true}) {
+            opcion(e.estado, i.opcion) = activa;
+            EXPECT_EQ(e.perfil.guardaropcion(i.opcion).estado, Escritura::escrita);
+            EXPECT_EQ(leido(e, i.valor), activa ? 1 : 0);
+        }
+        e.estado.siguientetecla = e.estado.formaerrores = false;
+        ASSERT_EQ(e.perfil.leerperfil("ANA", "clave", e.menu).estado, Acceso::dentro);
+        EXPECT_TRUE(opcion(e.estado, i.opcion));
+        EXPECT_EQ(marcas(e, i.opcion).back(), true);
+        // The other switch is its own.
+        const Opcion otra =
+            i.opcion == Opcion::siguientetecla ? Opcion::formaerrores : Opcion::siguientetecla;
+        EXPECT_FALSE(opcion(e.estado, otra));
     }
-    e.estado.siguientetecla = false;
-    ASSERT_EQ(e.perfil.leerperfil("ANA", "clave", e.menu).estado, Acceso::dentro);
-    EXPECT_TRUE(e.estado.siguientetecla);
-    EXPECT_EQ(e.menu.siguientetecla.back(), true);
 }
 
 TEST(SiguienteTecla, sinusuarionoseescribe) {
-    EntornoPerfil e;
-    e.estado.siguientetecla = true;
-    EXPECT_EQ(e.perfil.guardarsiguientetecla().estado, Escritura::ninguna);
+    for (const Interruptor& i : interruptores) {
+        EntornoPerfil e;
+        opcion(e.estado, i.opcion) = true;
+        EXPECT_EQ(e.perfil.guardaropcion(i.opcion).estado, Escritura::ninguna) << i.valor;
+    }
 }
 
 }  // namespace

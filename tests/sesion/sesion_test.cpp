@@ -21,7 +21,7 @@ SessionState leidoalentrar(ProfileStore& almacen, const char* nombre = "ana", co
         void Desactivar2Click() override {}
         void Activar1Click() override {}
         void Desactivar1Click() override {}
-        void marcarsiguientetecla(bool) override {}
+        void marcaropcion(Opcion, bool) override {}
     } menu;
     SessionState estado;
     Perfil perfil(almacen, estado);
@@ -77,7 +77,7 @@ TEST(Sesion, laguiasiguienteavanzaconlasteclas) {
     for (const Caso& c : casos) {
         SesionGrabada s;
         s.entrar();
-        s.sesion.siguienteteclaClick();
+        s.sesion.opcionClick(Opcion::siguientetecla);
         s.ventanaejercicio.textovisible = true;
         s.sesion.cargarfichero(s.carpeta.escribir("acento.txt", "\xE1 b"));
         ASSERT_EQ(teclamarcada(s.siguienteteclado), agudo) << c.nombre;
@@ -100,11 +100,26 @@ TEST(Sesion, laguiasiguienteavanzaconlasteclas) {
     }
 }
 
+TEST(Sesion, formaerroresseguardaconlaspreferenciasyllegaaltexto) {
+    SesionGrabada s;
+    s.entrar();
+    EXPECT_EQ(s.principal.formaerrores, false);  // a new profile reads it as off, and the menu says so
+    for (const bool marcada : {true, false, true}) {
+        s.sesion.opcionClick(Opcion::formaerrores);
+        EXPECT_EQ(s.sesion.estado.formaerrores, marcada);
+        EXPECT_EQ(s.principal.formaerrores, marcada);
+        EXPECT_EQ(s.texto.formaerrores, marcada);
+        EXPECT_EQ(leidoalentrar(s.sesion.almacen).formaerrores, marcada);
+        EXPECT_FALSE(s.sesion.estado.siguientetecla);
+    }
+    EXPECT_TRUE(s.principal.errores.empty());
+}
+
 TEST(Sesion, siguienteteclaseguardaconlaspreferencias) {
     SesionGrabada s;
     s.entrar();
     for (const bool marcada : {true, false, true}) {
-        s.sesion.siguienteteclaClick();
+        s.sesion.opcionClick(Opcion::siguientetecla);
         EXPECT_EQ(s.sesion.estado.siguientetecla, marcada);
         EXPECT_EQ(s.principal.siguientetecla, marcada);
         EXPECT_EQ(s.sesion.siguiente.activa(), marcada);

@@ -20,7 +20,7 @@ struct PrincipalGrabada : VistaPrincipal {
     explicit PrincipalGrabada(Registro& r) : registro(r) {}
     Registro& registro;
     std::int32_t dificultad = 0;
-    std::optional<bool> siguientetecla;  // the item's mark, once set
+    std::optional<bool> siguientetecla, formaerrores;  // the items' marks, once set
     std::map<MandoSonido, bool> mandos;
     std::map<BotonSonido, bool> botones;
     std::vector<std::string> errores, ofrecidos;
@@ -28,7 +28,9 @@ struct PrincipalGrabada : VistaPrincipal {
     bool ayudaborrable = true;  // false: the help is still open
     void darfoco() override { registro.anotar("principal.darfoco"); }
     void marcardificultad(std::int32_t d) override { dificultad = d; }
-    void marcarsiguientetecla(bool marcada) override { siguientetecla = marcada; }
+    void marcaropcion(Opcion o, bool marcada) override {
+        (o == Opcion::siguientetecla ? siguientetecla : formaerrores) = marcada;
+    }
     void marcar(MandoSonido mando, bool marcado) override { mandos[mando] = marcado; }
     void verboton(BotonSonido boton, bool visible) override { botones[boton] = visible; }
     void mostrarerror(const std::string& mensaje) override { errores.push_back(mensaje); }
@@ -83,11 +85,13 @@ struct TextoGrabado : VistaEjercicio, VistaFormato, VistaCajaSiguiente {
     std::vector<Color> colores;
     Color fondo = 0;
     bool foco = false;
+    bool formaerrores = false;  // wrong characters underlined with a wave
     bool tienefoco() const override { return foco; }
     void darfoco() override { foco = true; }
     void recolorear(std::int32_t i, Color c, Juzgado) override {
         colores.at(static_cast<std::size_t>(i)) = c;
     }
+    void marcarformaerrores(bool marcada) override { formaerrores = marcada; }
     void borrar() override {
         texto.clear();
         colores.clear();
