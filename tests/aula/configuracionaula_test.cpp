@@ -99,4 +99,13 @@ TEST(ConfiguracionAula, UnFicheroQueNoSeLeeEsUnError) {
     EXPECT_THROW(leerconfiguracionaula(grande.c_str()), ErrorConfiguracion);
 }
 
+// The example the package installs beside the administrator's file reads as it says.
+TEST(ConfiguracionAula, ElEjemploDelPaqueteSeLee) {
+    const std::string ejemplo = std::string(TECLARIO_FUENTES) + "/desktop/aula.conf.example";
+    const auto config = leerconfiguracionaula(ejemplo.c_str());
+    ASSERT_TRUE(config);
+    EXPECT_EQ(*config, (ConfiguracionAula{"aula.colegio.local", 5432, "teclario",
+                                          std::string(TECLARIO_FUENTES) + "/desktop/ca-aula.pem"}));
+}
+
 }  // namespace
