@@ -107,17 +107,30 @@ BEGIN
 END
 $$;
 
--- A learner who leaves: their rows and their role. False for no such learner.
-CREATE FUNCTION teclario.baja_alumno(plegado text) RETURNS boolean
-    LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
+-- The role of a learner the caller is in charge of; null for no such learner.
+CREATE FUNCTION teclario.alumno_a_cargo(plegado text) RETURNS text
+    LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
 DECLARE
     cuenta text := 'teclario_alumno_' || plegado;
 BEGIN
     IF NOT EXISTS (SELECT FROM teclario.alumnos a WHERE a.rol = cuenta) THEN
-        RETURN false;
+        RETURN NULL;
     END IF;
     IF NOT teclario.a_cargo_alumno(cuenta) THEN
         RAISE EXCEPTION 'el alumno no está en ninguna clase suya' USING ERRCODE = '42501';
+    END IF;
+    RETURN cuenta;
+END
+$$;
+
+-- A learner who leaves: their rows and their role. False for no such learner.
+CREATE FUNCTION teclario.baja_alumno(plegado text) RETURNS boolean
+    LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
+DECLARE
+    cuenta text := teclario.alumno_a_cargo(plegado);
+BEGIN
+    IF cuenta IS NULL THEN
+        RETURN false;
     END IF;
     DELETE FROM teclario.alumnos a WHERE a.rol = cuenta;
     EXECUTE format('DROP ROLE %I', cuenta);
@@ -129,13 +142,10 @@ $$;
 CREATE FUNCTION teclario.clave_alumno(plegado text, verificador text) RETURNS boolean
     LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
 DECLARE
-    cuenta text := 'teclario_alumno_' || plegado;
+    cuenta text := teclario.alumno_a_cargo(plegado);
 BEGIN
-    IF NOT EXISTS (SELECT FROM teclario.alumnos a WHERE a.rol = cuenta) THEN
+    IF cuenta IS NULL THEN
         RETURN false;
-    END IF;
-    IF NOT teclario.a_cargo_alumno(cuenta) THEN
-        RAISE EXCEPTION 'el alumno no está en ninguna clase suya' USING ERRCODE = '42501';
     END IF;
     IF verificador NOT LIKE 'SCRAM-SHA-256$%' THEN
         RAISE EXCEPTION 'se espera un verificador SCRAM-SHA-256, no una contraseña' USING ERRCODE = '22023';
@@ -173,7 +183,7 @@ END
 $$;
 
 REVOKE ALL ON FUNCTION teclario.administrador(), teclario.a_cargo(integer), teclario.a_cargo_alumno(text),
-    teclario.clase(text), teclario.alta_alumno(text, text, text, text), teclario.baja_alumno(text),
+    teclario.alumno_a_cargo(text), teclario.clase(text), teclario.alta_alumno(text, text, text, text), teclario.baja_alumno(text),
     teclario.clave_alumno(text, text), teclario.profesor_de(text, text, text) FROM PUBLIC;
 GRANT EXECUTE ON FUNCTION teclario.alta_alumno(text, text, text, text), teclario.baja_alumno(text),
     teclario.clave_alumno(text, text) TO teclario_profesores;
