@@ -1,9 +1,10 @@
-// For the end-to-end classroom pass: a throw-away server holding the classroom schema and one
-// learner, and a configuration file in `carpeta` that names it and its CA. Prints the file's path;
+// For the end-to-end classroom pass: a throw-away server holding the classroom schema, whose
+// superuser signs in with "postgres-clave", and a configuration file in `carpeta` that names it
+// and its CA. Prints the file's path;
 // then answers every line read, a query run as the server's superuser, with the first column of
 // its rows as text, one line each, and an empty line after them ("error: ..." for a failed one).
 // The end of the input stops the server and removes it.
-// Usage: servidoraula <carpeta> <nombre> <clave>   (name and password in UTF-8, as typed)
+// Usage: servidoraula <carpeta>
 #include <algorithm>
 #include <fstream>
 #include <iostream>
@@ -12,13 +13,12 @@
 #include "aula/aulaprueba.h"
 
 int main(int argc, char** argv) {
-    if (argc != 4) {
-        std::cerr << "uso: servidoraula <carpeta> <nombre> <clave>\n";
+    if (argc != 2) {
+        std::cerr << "uso: servidoraula <carpeta>\n";
         return 2;
     }
     try {
         AulaPrueba aula;
-        aula.alumno(a1252(argv[2]), a1252(argv[3]));
         const auto config = aula.servidor.configuracion();
         const std::string ruta = std::string(argv[1]) + "/aula.conf";
         std::ofstream(ruta) << "servidor = " << config.servidor << "\npuerto = " << config.puerto
