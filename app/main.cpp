@@ -9,9 +9,9 @@
 #include <string_view>
 
 #include "app/ventanas/aplicacion.h"
+#include "app/ventanas/aulamodulo.h"
 #include "app/ventanas/cuadros.h"
 #include "app/ventanas/formularios.h"
-#include "aula/crearesquema.h"
 #include "sesion/sesion.h"
 
 namespace {
@@ -41,7 +41,9 @@ void terminarconlassenales(QApplication& aplicacion) {
 }
 
 // `--crear-esquema ROLE`: no window, only the lab server's schema (see aula/crearesquema.h).
-int ordencrearesquema(const char* rol) {
+int ordencrearesquema(int argc, char** argv) {
+    const QCoreApplication nucleo(argc, argv);  // where the program is, to find the classroom module
+    const char* rol = argc >= 3 ? argv[2] : nullptr;
     try {
         const auto config = leerconfiguracionaula(std::getenv("TECLARIO_AULA"));
         if (!config) {
@@ -49,8 +51,8 @@ int ordencrearesquema(const char* rol) {
                       << " o TECLARIO_AULA).\n";
             return 1;
         }
-        return crearesquema(*config, rol, std::cin, std::cout, std::cerr);
-    } catch (const ErrorConfiguracion& error) {
+        return crearesquemaaula(*config, rol, std::cin, std::cout, std::cerr);
+    } catch (const std::runtime_error& error) {
         std::cerr << error.what() << "\n";
         return 1;
     }
@@ -59,8 +61,7 @@ int ordencrearesquema(const char* rol) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc >= 2 && std::string_view(argv[1]) == "--crear-esquema")
-        return ordencrearesquema(argc >= 3 ? argv[2] : nullptr);
+    if (argc >= 2 && std::string_view(argv[1]) == "--crear-esquema") return ordencrearesquema(argc, argv);
     // The windows stand at exact places, which only X11 lets a program do: on Wayland, XWayland.
     if (!std::getenv("QT_QPA_PLATFORM") && std::getenv("DISPLAY")) setenv("QT_QPA_PLATFORM", "xcb", 1);
     // Every key repaints small parts of up to four windows. Put through shared memory, each repaint

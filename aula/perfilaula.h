@@ -6,8 +6,7 @@
 #include "aula/bandejasalida.h"
 #include "aula/conexionpg.h"
 #include "aula/configuracionaula.h"
-#include "profile/cifrasleccion.h"
-#include "profile/puertoperfil.h"
+#include "profile/perfilservidor.h"
 
 // The learner's profile on the lab's server: the same operations as the PC's own store, on the
 // relational tables of aula/esquema. Signing in is the server's (entraralumno); the connection it
@@ -16,7 +15,7 @@
 //
 // A finished exercise goes to the outbox (`rutabandeja`) first and then to the server; what the
 // server did not take waits there, and is sent with the next save or sign-in of the same learner.
-class PerfilAula : public PuertoPerfil, public LecturaCifras {
+class PerfilAula : public PerfilServidor {
   public:
     PerfilAula(ConfiguracionAula config, std::string rutabandeja, SessionState& estado,
                CuentaTeclas* cuenta = nullptr);

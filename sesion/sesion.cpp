@@ -23,14 +23,12 @@ std::string rutabandeja(const std::string& rutaperfiles) {
 // explanation pages, the lesson end, the lesson statistics and the sign-in come last, on top of
 // the engine and the profile. Parts that only hold a reference to a later one (the engine's guide,
 // game and lesson end) do not use it before the constructor ends.
-Sesion::Sesion(const std::string& rutaperfiles, const VistasSesion& vistas,
-               std::optional<ConfiguracionAula> aula)
+Sesion::Sesion(const std::string& rutaperfiles, const VistasSesion& vistas, const AbrirPerfilServidor& aula)
     : vistas_(vistas),
       almacen(rutaperfiles),
       perfillocal(almacen, estado, &cuenta),
-      perfil(aula ? static_cast<PuertoPerfil&>(
-                        perfilaula.emplace(std::move(*aula), rutabandeja(rutaperfiles), estado, &cuenta))
-                  : perfillocal),
+      perfilaula(aula ? aula(rutabandeja(rutaperfiles), estado, &cuenta) : nullptr),
+      perfil(perfilaula ? static_cast<PuertoPerfil&>(*perfilaula) : perfillocal),
       destino(perfil, vistas.principal),
       sonidos(estado, vistas.principal, destino, vistas.reproductor),
       formato(estado, vistas.formato, vistas.dialogofuente, vistas.colorpanel, vistas.colorcorrecta,

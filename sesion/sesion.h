@@ -1,13 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "app/formato.h"
 #include "app/mandosprincipal.h"
 #include "app/sonidos.h"
-#include "aula/perfilaula.h"
 #include "explain/explicacion.h"
 #include "game/juego.h"
 #include "lessons/cuentateclas.h"
@@ -18,6 +18,7 @@
 #include "profile/accesousuario.h"
 #include "profile/destinoperfil.h"
 #include "profile/perfil.h"
+#include "profile/perfilservidor.h"
 #include "profile/profilestore.h"
 #include "results/estadisticas.h"
 #include "results/estadleccion.h"
@@ -47,9 +48,8 @@ class Sesion : private VentanaPrincipal,
   public:
     // `rutaperfiles` is the profile file; the views outlive the session. With `aula`, the profiles
     // are the lab server's instead (the windows cannot tell). Throws what opening the profile file
-    // throws.
-    Sesion(const std::string& rutaperfiles, const VistasSesion& vistas,
-           std::optional<ConfiguracionAula> aula = std::nullopt);
+    // or the server's profile throws.
+    Sesion(const std::string& rutaperfiles, const VistasSesion& vistas, const AbrirPerfilServidor& aula = {});
     Sesion(const Sesion&) = delete;
     Sesion& operator=(const Sesion&) = delete;
 
@@ -58,7 +58,7 @@ class Sesion : private VentanaPrincipal,
     ProfileStore almacen;
     CuentaTeclas cuenta;  // the per-key figures of the exercise under way
     Perfil perfillocal;
-    std::optional<PerfilAula> perfilaula;
+    std::unique_ptr<PerfilServidor> perfilaula;
     PuertoPerfil& perfil;  // one of the two, for the whole run
     DestinoPerfil destino;
     ModosSonido sonidos;

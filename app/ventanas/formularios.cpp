@@ -9,9 +9,9 @@
 #include <stdexcept>
 
 #include "app/ventanas/acerca.h"
+#include "app/ventanas/aulamodulo.h"
 #include "app/ventanas/panel.h"
 #include "app/ventanas/principal.h"
-#include "aula/configuracionaula.h"
 #include "lessons/ventanas/capaguia.h"
 #include "lessons/ventanas/dedos.h"
 #include "lessons/ventanas/teclado.h"
@@ -75,9 +75,9 @@ void unirventanas() {
 void crearformularios() {
     // A configuration that cannot be read stops the start: the local store in its place would keep
     // the learners' results on this PC without a word.
-    std::optional<ConfiguracionAula> aula;
+    AbrirPerfilServidor aula;
     try {
-        aula = leerconfiguracionaula(std::getenv("TECLARIO_AULA"));
+        aula = abrirperfilaula(leerconfiguracionaula(std::getenv("TECLARIO_AULA")));
     } catch (const ErrorConfiguracion& error) {
         throw std::runtime_error(std::string("No se puede leer la configuración del aula:\n") + error.what());
     }
@@ -116,7 +116,7 @@ void crearformularios() {
                                                     *Form7,
                                                     *Form10,
                                                     *Form6},
-                                       std::move(aula));
+                                       aula);
     Form1->conectar(*sesion_);
     Form2->conectar(*sesion_, *Form1);
     Form3->conectar(*sesion_, *Form1);
