@@ -30,7 +30,7 @@ const std::string sinaula = a1252(
 const char* sqlleer =
     "SELECT p.colorpanel, p.colorfuente, p.colorbien, p.colormal, p.tamano, p.dificultad, p.sonido,"
     " p.siguientetecla, g.leccion, g.puntuacion, g.pulsaciones, g.aciertos, g.errores,"
-    " pg_try_advisory_lock(7358028, hashtext(current_user)), p.formaerrores"
+    " pg_try_advisory_lock(7358028, hashtext(current_user)), p.formaerrores, p.dictado"
     " FROM teclario.alumnos a LEFT JOIN teclario.preferencias p ON p.rol = a.rol"
     " LEFT JOIN teclario.progreso g ON g.rol = a.rol WHERE a.rol = current_user";
 
@@ -100,6 +100,7 @@ Resultado<Acceso> PerfilAula::leerperfil(std::string_view nombre, std::string_vi
         l.sonido = conpreferencias ? f.entero(0, 6) : sonidoinicial;
         l.siguientetecla = conpreferencias && f.logico(0, 7);
         l.formaerrores = conpreferencias && f.logico(0, 14);
+        l.dictado = conpreferencias && f.logico(0, 15);
         const bool conprogreso = !f.nulo(0, 8);
         l.leccion = conprogreso ? f.entero(0, 8) : 1;
         l.gpuntuacion = conprogreso ? float(f.real(0, 9)) : 0.0f;
@@ -140,19 +141,19 @@ Resultado<Escritura> PerfilAula::guardarpreferencias() {
     return escribir([this](ConexionPg& c) {
         c.ejecutar(
             "INSERT INTO teclario.preferencias AS p (colorpanel, colorfuente, colorbien, colormal, tamano,"
-            " dificultad, sonido, siguientetecla, formaerrores, cuando)"
-            " VALUES ($1, $2, $3, $4, $5, $6, $7, $8, $9, $10)"
+            " dificultad, sonido, siguientetecla, formaerrores, dictado, cuando)"
+            " VALUES ($1, $2, $3, $4, $5, $6, $7, $8, $9, $10, $11)"
             " ON CONFLICT (rol) DO UPDATE SET colorpanel = EXCLUDED.colorpanel, colorfuente = "
             "EXCLUDED.colorfuente,"
             " colorbien = EXCLUDED.colorbien, colormal = EXCLUDED.colormal, tamano = EXCLUDED.tamano,"
             " dificultad = EXCLUDED.dificultad, sonido = EXCLUDED.sonido, siguientetecla = "
-            "EXCLUDED.siguientetecla, formaerrores = EXCLUDED.formaerrores,"
+            "EXCLUDED.siguientetecla, formaerrores = EXCLUDED.formaerrores, dictado = EXCLUDED.dictado,"
             " cuando = EXCLUDED.cuando WHERE p.cuando <= EXCLUDED.cuando",
             {color(estado_.colorpanel), color(estado_.colorfuente), color(estado_.colorbien),
              color(estado_.colormal), ParametroPg::entero(estado_.tamano),
              ParametroPg::entero(estado_.dificultad), ParametroPg::entero(estado_.sonido),
              ParametroPg::logico(estado_.siguientetecla), ParametroPg::logico(estado_.formaerrores),
-             ParametroPg::entero64(reloj_->ahora())},
+             ParametroPg::logico(estado_.dictado), ParametroPg::entero64(reloj_->ahora())},
             "preferencias");
     });
 }

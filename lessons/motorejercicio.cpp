@@ -9,6 +9,7 @@ void MotorEjercicio::ponertexto(const std::string& texto) {
     juzgado_.assign(texto).append("\r\n");
     haytexto_ = true;
     posicion_ = 1;
+    if (oyente_) oyente_->textopuesto(texto);
     seguircursor();
 }
 
@@ -47,6 +48,7 @@ void MotorEjercicio::Memo1KeyPress(char& key) {
         ++estado_.aciertos;
         if (cuenta_) cuenta_->acierto(key);
         puertos_.guia.colorearguia(estado_.colorbien);
+        if (oyente_) oyente_->tecleado(posicion_ - 1, Juzgado::acierto);
     } else if (posicion_ >= largo) {
         // The keystroke after the last character: neither hit nor error.
         if (estado_.ficherocargado)
@@ -61,6 +63,7 @@ void MotorEjercicio::Memo1KeyPress(char& key) {
         ++estado_.gerrores;
         ++estado_.errores;
         if (cuenta_) cuenta_->error(juzgado_[posicion_ - 1], key);
+        if (oyente_) oyente_->tecleado(posicion_ - 1, Juzgado::error);
     }
     ++posicion_;  // an error is never typed again
     puertos_.estadisticas.actualizarestadisticas();

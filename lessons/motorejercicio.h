@@ -33,6 +33,8 @@ class MotorEjercicio {
     void contaren(CuentaTeclas& cuenta) { cuenta_ = &cuenta; }
     // Who follows the cursor; nothing does without one.
     void seguidopor(SeguidorCursor& seguidor) { seguidor_ = &seguidor; }
+    // Who hears the text and each judged character; nobody does without one.
+    void oidopor(OyenteTexto& oyente) { oyente_ = &oyente; }
 
     void Memo1KeyPress(char& key);
     void Memo1KeyDown(std::uint16_t& key, std::uint8_t shift);
@@ -58,6 +60,7 @@ class MotorEjercicio {
     char anterior_ = 0;
     CuentaTeclas* cuenta_ = nullptr;
     SeguidorCursor* seguidor_ = nullptr;
+    OyenteTexto* oyente_ = nullptr;
 
     void seguircursor();
 };

@@ -79,6 +79,15 @@ class SeguidorCursor {
     virtual void avanzarcon(std::uint16_t vk) = 0;
 };
 
+// Who hears the exercise text: told the text once it is put in place, and every judged character.
+class OyenteTexto {
+  public:
+    virtual ~OyenteTexto() = default;
+    virtual void textopuesto(const std::string& texto) = 0;  // Windows-1252, the cursor at its start
+    // The character at 0-based `indice` was typed as `juzgado`; the cursor stands after it.
+    virtual void tecleado(std::int32_t indice, Juzgado juzgado) = 0;
+};
+
 // The missiles game, which owns the keyboard while modojuego is set.
 class JuegoTeclas {
   public:

@@ -14,8 +14,10 @@ void cargarperfil(const PerfilLeido& l, SessionState& estado, MenuPreferencias& 
     estado.dificultad = l.dificultad;
     estado.siguientetecla = l.siguientetecla;
     estado.formaerrores = l.formaerrores;
+    estado.dictado = l.dictado;
     menu.marcaropcion(Opcion::siguientetecla, l.siguientetecla);
     menu.marcaropcion(Opcion::formaerrores, l.formaerrores);
+    menu.marcaropcion(Opcion::dictado, l.dictado);
 
     if (l.dificultad >= 1 && l.dificultad <= 3) menu.marcardificultad(l.dificultad);
     if (l.sonido == 0)

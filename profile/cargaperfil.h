@@ -19,7 +19,7 @@ struct PerfilLeido {
     std::int32_t leccion;
     Color colorbien, colormal, colorfuente, colorpanel;
     std::int32_t tamano, dificultad, sonido;
-    bool siguientetecla, formaerrores;
+    bool siguientetecla, formaerrores, dictado;
 };
 
 // Puts what a sign-in read into the session and the menus: the difficulty's check marks, and the

@@ -18,7 +18,7 @@ const std::string& tamano1252() {
 }
 
 // Each switch's value, by Opcion.
-constexpr std::string_view valoresopcion[] = {"siguiente tecla", "forma errores"};
+constexpr std::string_view valoresopcion[] = {"siguiente tecla", "forma errores", "dictado"};
 
 bool leeropcion(ProfileStore& almacen, Opcion o) {
     const std::string_view valor = valoresopcion[static_cast<int>(o)];
@@ -59,6 +59,7 @@ PerfilLeido leervalores(ProfileStore& almacen, const SessionState& estado) {
     l.sonido = almacen.ReadInteger("sonido");
     l.siguientetecla = leeropcion(almacen, Opcion::siguientetecla);
     l.formaerrores = leeropcion(almacen, Opcion::formaerrores);
+    l.dictado = leeropcion(almacen, Opcion::dictado);
     return l;
 }
 

@@ -39,6 +39,7 @@ Sesion::Sesion(const std::string& rutaperfiles, const VistasSesion& vistas, cons
             PuertosMotor{vistas.ejercicio, *this, vistas.reloj, guia, juego, estadisticas, fin, destino}),
       guia(vistas.teclado, vistas.dedos, motor.anterior()),
       siguiente(vistas.siguienteteclado, vistas.siguientededos, vistas.siguientetexto),
+      dictado(vistas.locutor),
       inicio(estado, motor, vistas.ejercicio, juego, ejercicioactivo),
       explicacion(estado, vistas.explicacion, inicio, juego, ejercicioactivo),
       fin(estado, perfil, vistas.final, *this),
@@ -48,6 +49,7 @@ Sesion::Sesion(const std::string& rutaperfiles, const VistasSesion& vistas, cons
       azarpractica(std::random_device{}()) {
     motor.contaren(cuenta);
     motor.seguidopor(siguiente);
+    motor.oidopor(dictado);
     estadisticas.actualizarestadisticas();
     explicacion.mostrarexplicacion(0);  // the title picture until somebody signs in
 }
@@ -197,10 +199,17 @@ void Sesion::Desactivar2Click() {
 
 void Sesion::marcaropcion(Opcion o, bool marcada) {
     vistas_.principal.marcaropcion(o, marcada);
-    if (o == Opcion::siguientetecla)
-        siguiente.activar(marcada);
-    else
-        vistas_.formato.marcarformaerrores(marcada);
+    switch (o) {
+        case Opcion::siguientetecla:
+            siguiente.activar(marcada);
+            break;
+        case Opcion::formaerrores:
+            vistas_.formato.marcarformaerrores(marcada);
+            break;
+        case Opcion::dictado:
+            dictado.activar(marcada);
+            break;
+    }
 }
 
 void Sesion::mostrarexplicacion(std::int32_t leccion) {

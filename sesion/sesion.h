@@ -11,6 +11,7 @@
 #include "explain/explicacion.h"
 #include "game/juego.h"
 #include "lessons/cuentateclas.h"
+#include "lessons/dictado.h"
 #include "lessons/guiasiguiente.h"
 #include "lessons/guiateclas.h"
 #include "lessons/inicioejercicio.h"
@@ -70,6 +71,7 @@ class Sesion : private VentanaPrincipal,
     MotorEjercicio motor;
     Guia guia;
     GuiaSiguiente siguiente;
+    Dictado dictado;
     InicioEjercicio inicio;
     Explicacion explicacion;
     FinLeccion fin;
@@ -105,7 +107,8 @@ class Sesion : private VentanaPrincipal,
     // "&Ver".
     void conmutarvista(VistaConmutable vista);
     void cerrarvista(VistaConmutable vista);  // a guide window's close box
-    // "Siguiente tecla" and "Marcar los errores también con forma", each stored with the preferences.
+    // "Siguiente tecla", "Marcar los errores también con forma" and "Dictado", each stored with the
+    // preferences.
     void opcionClick(Opcion o);
     // The learner's per-key figures, those of the exercise under way stored first; nothing, once
     // the failure has been shown, when they cannot be read.

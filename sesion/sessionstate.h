@@ -35,11 +35,20 @@ struct SessionState {
     bool modojuego = false;       // the game owns the keyboard
     bool siguientetecla = false;  // the next-key guide is on
     bool formaerrores = false;    // a wrong character is also underlined with a wave, not by colour alone
+    bool dictado = false;  // the speech service says the text ahead and the character due after an error
 };
 
 // The menu's switches that a profile keeps as values of their own, off where it lacks them.
-enum class Opcion : std::uint8_t { siguientetecla, formaerrores };
+enum class Opcion : std::uint8_t { siguientetecla, formaerrores, dictado };
 
 inline bool& opcion(SessionState& estado, Opcion o) {
-    return o == Opcion::siguientetecla ? estado.siguientetecla : estado.formaerrores;
+    switch (o) {
+        case Opcion::siguientetecla:
+            return estado.siguientetecla;
+        case Opcion::formaerrores:
+            return estado.formaerrores;
+        case Opcion::dictado:
+            break;
+    }
+    return estado.dictado;
 }

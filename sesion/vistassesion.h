@@ -8,6 +8,7 @@
 #include "app/sonidos.h"
 #include "explain/puertosexplicacion.h"
 #include "game/puertosjuego.h"
+#include "lessons/dictado.h"
 #include "lessons/guiasiguiente.h"
 #include "lessons/guiateclas.h"
 #include "lessons/puertosmotor.h"
@@ -56,6 +57,7 @@ struct VistasSesion {
     VistaPrincipal& principal;
     VistasConmutables& conmutables;  // the keyboard, statistics and finger windows with their "&Ver" items
     ReproductorClips& reproductor;
+    Locutor& locutor;  // the speech service the dictation speaks through
     DialogoFuente& dialogofuente;
     SelectorColor& colorpanel;
     SelectorColor& colorcorrecta;

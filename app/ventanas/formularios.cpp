@@ -97,6 +97,7 @@ void crearformularios() {
                                        VistasSesion{*Form1,
                                                     *Form1,
                                                     Form1->reproductor,
+                                                    Form1->locutor,
                                                     Form1->dialogofuente,
                                                     Form1->dialogocolor,
                                                     Form1->dialogocolorcorrecta,

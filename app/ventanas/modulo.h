@@ -4,6 +4,7 @@
 #include <QtGlobal>
 
 class GraficoProgreso;
+class Locutor;
 class PaginaEstatica;
 class QUrl;
 class ReproductorClips;
@@ -20,6 +21,8 @@ Q_DECL_EXPORT void teclario_traeranuncio(PaginaEstatica* web, const QUrl& direcc
                                          const TraidaAnuncios& traida);
 // teclario_graficas: the progress chart.
 Q_DECL_EXPORT GraficoProgreso* teclario_creargrafico();
+// teclario_dictado: a Spanish voice of the desktop's speech service, silent while it cannot be reached.
+Q_DECL_EXPORT Locutor* teclario_crearlocutor();
 }
 
 // The entry point `simbolo` of one of the program's modules, looked for in the build tree, under

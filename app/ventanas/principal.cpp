@@ -85,6 +85,8 @@ void TForm1::crearmenus() {
     Activar1 = accion(Sonido1, "Sonido Letra", true);
     Desactivar1 = accion(Sonido1, "Sonido Tecla", true);
     Desactivar2 = accion(Sonido1, "Desactivar", true);
+    Sonido1->addSeparator();
+    dictado = accion(Sonido1, "D&ictado", true, false);
 
     Lecciones1 = barra->addMenu(QStringLiteral("Lecciones"));
     for (int n = 1; n <= 20; ++n) {
@@ -107,7 +109,7 @@ void TForm1::crearmenus() {
 
     // A checkable item would tick itself on a click; the commands set every mark themselves.
     for (QAction* a : {verteclado, verestadisticas, verdedos, siguientetecla, formaerrores, Fcil1, Normal1,
-                       Difcil1, Activar1, Desactivar1, Desactivar2})
+                       Difcil1, Activar1, Desactivar1, Desactivar2, dictado})
         connect(a, &QAction::triggered, this, [a](bool) { a->setChecked(!a->isChecked()); });
 
     connect(cambiar, &QAction::triggered, this, [this] { sesion_->cambiarusuario(); });
@@ -122,6 +124,7 @@ void TForm1::crearmenus() {
     connect(siguientetecla, &QAction::triggered, this,
             [this] { sesion_->opcionClick(Opcion::siguientetecla); });
     connect(formaerrores, &QAction::triggered, this, [this] { sesion_->opcionClick(Opcion::formaerrores); });
+    connect(dictado, &QAction::triggered, this, [this] { sesion_->opcionClick(Opcion::dictado); });
     connect(practicateclasdebiles, &QAction::triggered, this, [this] { sesion_->practicarteclasdebiles(); });
     connect(fpanel, &QAction::triggered, this, [this] { sesion_->formato.fpanelClick(); });
     connect(calorpanel, &QAction::triggered, this, [this] { sesion_->formato.calorpanelClick(); });
@@ -254,7 +257,10 @@ void TForm1::marcardificultad(std::int32_t dificultad) {
 }
 
 void TForm1::marcaropcion(Opcion o, bool marcada) {
-    (o == Opcion::siguientetecla ? siguientetecla : formaerrores)->setChecked(marcada);
+    (o == Opcion::siguientetecla ? siguientetecla
+     : o == Opcion::formaerrores ? formaerrores
+                                 : dictado)
+        ->setChecked(marcada);
 }
 
 void TForm1::marcar(MandoSonido mando, bool marcado) {

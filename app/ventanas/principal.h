@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "app/ventanas/dialogosformato.h"
+#include "app/ventanas/locutormodulo.h"
 #include "app/ventanas/reproductorqt.h"
 #include "app/ventanas/teclassesion.h"
 #include "sesion/vistassesion.h"
@@ -29,6 +30,7 @@ class TForm1 : public QMainWindow, public VistaPrincipal, public VistasConmutabl
     static constexpr int alto = 80;
 
     ReproductorQt reproductor;
+    LocutorModulo locutor;
     DialogoFuenteQt dialogofuente;
     SelectorColorQt dialogocolor{"Color del Panel"}, dialogocolorcorrecta{"Color letra correcta"},
         dialogocolorincorrecta{"Color letra incorrecta"};
@@ -67,6 +69,7 @@ class TForm1 : public QMainWindow, public VistaPrincipal, public VistasConmutabl
     QAction *verteclado, *verestadisticas, *verdedos;
     QAction* siguientetecla;         // the next-key guide, beyond the original three views
     QAction* formaerrores;           // errors marked by shape too, beyond the original four commands
+    QAction* dictado;                // the speech service says the text, beyond the original sound modes
     QAction* verteclasdebiles;       // the learner's weak keys on the keyboard
     QAction* practicateclasdebiles;  // the drill made of them, at the end of "Lecciones"
     QAction *fpanel, *calorpanel, *colorcorrecta, *colorincorrecta;

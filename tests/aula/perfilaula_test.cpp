@@ -43,6 +43,7 @@ TEST_F(PerfilAulaPrueba, LoGuardadoVuelveEnOtroEquipo) {
         pc.estado.dificultad = 3;
         pc.estado.siguientetecla = true;
         pc.estado.formaerrores = true;
+        pc.estado.dictado = true;
         EXPECT_EQ(pc.perfil.guardaropcion(Opcion::formaerrores).estado, Escritura::escrita);
         pc.estado.leccion = 4;
         pc.estado.gaciertos = 900;
@@ -69,6 +70,7 @@ TEST_F(PerfilAulaPrueba, LoGuardadoVuelveEnOtroEquipo) {
     EXPECT_EQ(otro.estado.dificultad, 3);
     EXPECT_TRUE(otro.estado.siguientetecla);
     EXPECT_TRUE(otro.estado.formaerrores);
+    EXPECT_TRUE(otro.estado.dictado);
     EXPECT_EQ(otro.estado.leccion, 4);
     EXPECT_EQ(otro.estado.gaciertos, 900);
     EXPECT_EQ(otro.estado.gpuntuacion, 7.1f);

@@ -31,12 +31,15 @@ class MenuPrueba : public MenuPreferencias {
     void Activar1Click() override { sonar(1); }
     void Desactivar1Click() override { sonar(2); }
     void marcaropcion(Opcion o, bool marcada) override {
-        (o == Opcion::siguientetecla ? siguientetecla : formaerrores).push_back(marcada);
+        (o == Opcion::siguientetecla ? siguientetecla
+         : o == Opcion::formaerrores ? formaerrores
+                                     : dictado)
+            .push_back(marcada);
     }
 
     std::vector<std::int32_t> marcas;
     std::vector<std::int32_t> sonidos;
-    std::vector<bool> siguientetecla, formaerrores;
+    std::vector<bool> siguientetecla, formaerrores, dictado;
 
   private:
     void sonar(std::int32_t sonido) {

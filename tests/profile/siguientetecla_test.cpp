@@ -1,4 +1,4 @@
-// The menu's switches (the next-key guide, errors marked by shape): each a value of its own beside
+// The menu's switches (the next-key guide, errors marked by shape, dictation): each a value of its own beside
 // the preferences, written only by its own command, so every other stored form stays as it was and
 // older profiles read it as off.
 
@@ -15,7 +15,8 @@ struct Interruptor {
     const char* valor;
 };
 const Interruptor interruptores[] = {{Opcion::siguientetecla, "siguiente tecla"},
-                                     {Opcion::formaerrores, "forma errores"}};
+                                     {Opcion::formaerrores, "forma errores"},
+                                     {Opcion::dictado, "dictado"}};
 
 std::int32_t leido(EntornoPerfil& e, const char* valor) {
     ProfileStore::Transaccion t(e.almacen, ProfileStore::Transaccion::lectura);
@@ -24,7 +25,9 @@ std::int32_t leido(EntornoPerfil& e, const char* valor) {
 }
 
 const std::vector<bool>& marcas(const EntornoPerfil& e, Opcion o) {
-    return o == Opcion::siguientetecla ? e.menu.siguientetecla : e.menu.formaerrores;
+    return o == Opcion::siguientetecla ? e.menu.siguientetecla
+           : o == Opcion::formaerrores ? e.menu.formaerrores
+                                       : e.menu.dictado;
 }
 
 TEST(SiguienteTecla, unperfilsinelvalorlaleeapagada) {
@@ -51,14 +54,15 @@ TEST(SiguienteTecla, seguardaysevuelvealeer) {
             EXPECT_EQ(e.perfil.guardaropcion(i.opcion).estado, Escritura::escrita);
             EXPECT_EQ(leido(e, i.valor), activa ? 1 : 0);
         }
-        e.estado.siguientetecla = e.estado.formaerrores = false;
+        e.estado.siguientetecla = e.estado.formaerrores = e.estado.dictado = false;
         ASSERT_EQ(e.perfil.leerperfil("ANA", "clave", e.menu).estado, Acceso::dentro);
         EXPECT_TRUE(opcion(e.estado, i.opcion));
         EXPECT_EQ(marcas(e, i.opcion).back(), true);
-        // The other switch is its own.
-        const Opcion otra =
-            i.opcion == Opcion::siguientetecla ? Opcion::formaerrores : Opcion::siguientetecla;
-        EXPECT_FALSE(opcion(e.estado, otra));
+        // The other switches are their own.
+        for (const Interruptor& otro : interruptores) {
+            if (otro.opcion == i.opcion) continue;
+            EXPECT_FALSE(opcion(e.estado, otro.opcion)) << otro.valor;
+        }
     }
 }
 

@@ -115,6 +115,27 @@ TEST(Sesion, formaerroresseguardaconlaspreferenciasyllegaaltexto) {
     EXPECT_TRUE(s.principal.errores.empty());
 }
 
+// Dictation follows the engine: the first word as the exercise starts, each word as the cursor
+// reaches it, the character that was due after an error; turned off, nothing more is said.
+TEST(Sesion, eldictadodicelapalabrasiguienteyelcaracteresperado) {
+    SesionGrabada s;
+    s.entrar();
+    EXPECT_EQ(s.principal.dictado, false);  // a new profile reads it as off, and the menu says so
+    s.sesion.opcionClick(Opcion::dictado);
+    EXPECT_EQ(s.principal.dictado, true);
+    EXPECT_EQ(leidoalentrar(s.sesion.almacen).dictado, true);
+    EXPECT_EQ(s.locutor.preparados, 1);
+    s.ventanaejercicio.textovisible = true;
+    s.sesion.cargarfichero(s.carpeta.escribir("dictado.txt", "Ni\xF1o feo."));
+    for (char c : std::string("Nixo ")) s.sesion.FormKeyPress(c);
+    EXPECT_EQ(s.locutor.dichos, (std::vector<std::string>{"Niño", "eñe", "feo punto"}));
+    s.sesion.opcionClick(Opcion::dictado);
+    for (char c : std::string("fx")) s.sesion.FormKeyPress(c);
+    EXPECT_EQ(s.locutor.dichos.size(), 3u);
+    EXPECT_EQ(leidoalentrar(s.sesion.almacen).dictado, false);
+    EXPECT_TRUE(s.principal.errores.empty());
+}
+
 TEST(Sesion, siguienteteclaseguardaconlaspreferencias) {
     SesionGrabada s;
     s.entrar();

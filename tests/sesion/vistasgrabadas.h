@@ -20,7 +20,7 @@ struct PrincipalGrabada : VistaPrincipal {
     explicit PrincipalGrabada(Registro& r) : registro(r) {}
     Registro& registro;
     std::int32_t dificultad = 0;
-    std::optional<bool> siguientetecla, formaerrores;  // the items' marks, once set
+    std::optional<bool> siguientetecla, formaerrores, dictado;  // the items' marks, once set
     std::map<MandoSonido, bool> mandos;
     std::map<BotonSonido, bool> botones;
     std::vector<std::string> errores, ofrecidos;
@@ -29,7 +29,9 @@ struct PrincipalGrabada : VistaPrincipal {
     void darfoco() override { registro.anotar("principal.darfoco"); }
     void marcardificultad(std::int32_t d) override { dificultad = d; }
     void marcaropcion(Opcion o, bool marcada) override {
-        (o == Opcion::siguientetecla ? siguientetecla : formaerrores) = marcada;
+        (o == Opcion::siguientetecla ? siguientetecla
+         : o == Opcion::formaerrores ? formaerrores
+                                     : dictado) = marcada;
     }
     void marcar(MandoSonido mando, bool marcado) override { mandos[mando] = marcado; }
     void verboton(BotonSonido boton, bool visible) override { botones[boton] = visible; }
@@ -59,6 +61,13 @@ struct ReproductorGrabado : ReproductorClips {
     std::vector<std::string> oidos;
     int preparados = 0;
     void reproducir(std::string_view clip) override { oidos.emplace_back(clip); }
+    void preparar() override { ++preparados; }
+};
+
+struct LocutorGrabado : Locutor {
+    std::vector<std::string> dichos;  // UTF-8
+    int preparados = 0;
+    void decir(const std::string& texto) override { dichos.push_back(texto); }
     void preparar() override { ++preparados; }
 };
 
@@ -191,6 +200,7 @@ struct SesionGrabada {
     PrincipalGrabada principal{registro};
     ConmutablesGrabadas conmutables;
     ReproductorGrabado reproductor;
+    LocutorGrabado locutor;
     FuenteGrabada fuente;
     ColorGrabado colorpanel, colorcorrecta, colorincorrecta;
     VentanaEjercicioGrabada ventanaejercicio{registro};
@@ -204,13 +214,29 @@ struct SesionGrabada {
     FinalGrabado final;
     EstadLeccionGrabada estadleccion;
     InicioGrabado inicio{registro};
-    Sesion sesion{
-        carpeta.fichero("perfiles.sqlite3"),
-        VistasSesion{principal,      conmutables,     reproductor,      fuente,       colorpanel,
-                     colorcorrecta,  colorincorrecta, ventanaejercicio, texto,        texto,
-                     explicacion,    juego,           teclado,          dedos,        siguienteteclado,
-                     siguientededos, texto,           estadisticas,     estadisticas, final,
-                     estadleccion,   inicio}};
+    Sesion sesion{carpeta.fichero("perfiles.sqlite3"), VistasSesion{principal,
+                                                                    conmutables,
+                                                                    reproductor,
+                                                                    locutor,
+                                                                    fuente,
+                                                                    colorpanel,
+                                                                    colorcorrecta,
+                                                                    colorincorrecta,
+                                                                    ventanaejercicio,
+                                                                    texto,
+                                                                    texto,
+                                                                    explicacion,
+                                                                    juego,
+                                                                    teclado,
+                                                                    dedos,
+                                                                    siguienteteclado,
+                                                                    siguientededos,
+                                                                    texto,
+                                                                    estadisticas,
+                                                                    estadisticas,
+                                                                    final,
+                                                                    estadleccion,
+                                                                    inicio}};
 
     // A new learner signed in through the session's login rules.
     void entrar(const std::u16string& nombre = u"ana", const std::u16string& clave = u"clave") {
