@@ -106,7 +106,7 @@ TEST(DictadoVoz, elserviciorecibeeltextoporpalabrasenespanol) {
     const Paso pasos[] = {
         {-1, Juzgado::acierto, "abrir interrogación Qué"},
         {0, Juzgado::acierto, ""},
-        {1, Juzgado::error, "cu"},
+        {1, Juzgado::error, "cu mayúscula"},
         {2, Juzgado::acierto, ""},
         {3, Juzgado::acierto, ""},
         {4, Juzgado::acierto, "tal coma"},
