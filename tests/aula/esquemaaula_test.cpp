@@ -28,6 +28,28 @@ TEST(EsquemaAula, SeAplicaUnaVez) {
               0);
 }
 
+// A server still at an older version keeps every learner's preferences, and the switches added
+// since read as off.
+TEST(EsquemaAula, LasPreferenciasPasanALaVersionNueva) {
+    ServidorPrueba servidor;
+    auto admin = servidor.administrador();
+    admin.ejecutarguion("BEGIN");
+    for (const auto& guion : guionesesquema())
+        if (guion.version <= 2) admin.ejecutarguion(std::string(guion.sql));
+    admin.ejecutarguion("COMMIT");
+    admin.ejecutarguion(
+        "INSERT INTO teclario.alumnos (rol, nombre) VALUES ('ana', 'Ana');"
+        "INSERT INTO teclario.preferencias VALUES ('ana', 1, 2, 3, 4, 18, 3, 1, true, 1700000000)");
+    EXPECT_EQ(aplicaresquema(admin), guionesesquema().back().version);
+    const auto fila = admin.ejecutar(
+        "SELECT tamano, siguientetecla, formaerrores, dictado, cuando FROM teclario.preferencias");
+    EXPECT_EQ(fila.entero(0, 0), 18);
+    EXPECT_TRUE(fila.logico(0, 1));
+    EXPECT_FALSE(fila.logico(0, 2));
+    EXPECT_FALSE(fila.logico(0, 3));
+    EXPECT_EQ(fila.entero64(0, 4), 1700000000);
+}
+
 // What `teclario --crear-esquema ROLE` does, the password on the first line of its input.
 TEST(EsquemaAula, LaOrdenDelAdministrador) {
     ServidorPrueba servidor;
