@@ -1,9 +1,5 @@
 #include "profile/clave.h"
 
-#include <openssl/crypto.h>
-#include <openssl/evp.h>
-#include <openssl/rand.h>
-
 #include <array>
 #include <charconv>
 #include <cstdint>
@@ -11,6 +7,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include "profile/cripto.h"
 #include "texto/texto1252.h"
 
 namespace {
@@ -28,8 +25,9 @@ std::string nosepuedecifrar() {
 
 Derivada derivar(std::string_view clave, const unsigned char* sal, std::size_t largo, int iteraciones) {
     Derivada derivada{};
-    if (PKCS5_PBKDF2_HMAC(clave.data(), int(clave.size()), sal, int(largo), iteraciones, EVP_sha256(),
-                          int(derivada.size()), derivada.data()) != 1)
+    const Cripto& c = cripto();
+    if (c.pbkdf2hmac(clave.data(), int(clave.size()), sal, int(largo), iteraciones, c.sha256(),
+                     int(derivada.size()), derivada.data()) != 1)
         throw std::runtime_error(nosepuedecifrar());
     return derivada;
 }
@@ -97,7 +95,7 @@ bool esformacifrada(std::string_view guardada) {
 
 std::string cifrarclave(std::string_view minusculas) {
     std::array<unsigned char, largosal> sal{};
-    if (RAND_bytes(sal.data(), int(sal.size())) != 1) throw std::runtime_error(nosepuedecifrar());
+    if (cripto().bytesazar(sal.data(), int(sal.size())) != 1) throw std::runtime_error(nosepuedecifrar());
     const Derivada derivada = derivar(minusculas, sal.data(), sal.size(), iteracionesclave);
     return std::string(marca) + std::to_string(iteracionesclave) + '$' + ahex(sal.data(), sal.size()) + '$' +
            ahex(derivada.data(), derivada.size());
@@ -107,7 +105,7 @@ Cotejo comprobarclave(std::string_view guardada, std::string_view minusculas) {
     if (guardada.empty()) return Cotejo::distinta;
     if (!esformacifrada(guardada))
         return guardada.size() == minusculas.size() &&
-                       CRYPTO_memcmp(guardada.data(), minusculas.data(), guardada.size()) == 0
+                       cripto().comparar(guardada.data(), minusculas.data(), guardada.size()) == 0
                    ? Cotejo::coincide
                    : Cotejo::distinta;
     const auto forma = analizar(guardada);
@@ -115,8 +113,9 @@ Cotejo comprobarclave(std::string_view guardada, std::string_view minusculas) {
     if (forma->iteraciones > maximoiteraciones) return Cotejo::danada;
     const Derivada derivada =
         derivar(minusculas, forma->sal.data(), forma->sal.size(), int(forma->iteraciones));
-    return CRYPTO_memcmp(derivada.data(), forma->derivada.data(), derivada.size()) == 0 ? Cotejo::coincide
-                                                                                        : Cotejo::distinta;
+    return cripto().comparar(derivada.data(), forma->derivada.data(), derivada.size()) == 0
+               ? Cotejo::coincide
+               : Cotejo::distinta;
 }
 
 bool clavedesfasada(std::string_view guardada) {
