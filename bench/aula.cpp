@@ -1,21 +1,29 @@
 // The classroom store against the PC's own, on this machine: a sign-in (SCRAM over TLS against the
 // local PBKDF2 check), a finished lesson's save (outbox, then one round trip), and a lab of N
-// learners, each on a connection of its own, finishing lessons at once: the save's p50 and p99.
+// learners, each on a connection of its own, finishing lessons at once or within a few seconds:
+// the save's p50 and p99, and what each save costs the server and the learners' side.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <barrier>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <latch>
+#include <mutex>
+#include <random>
 #include <thread>
 
 #include "tests/aula/aulaprueba.h"
 
 namespace {
 
-// One server for the whole run, with room for the largest lab.
+// One server for the whole run, with room for the largest lab, counting what each statement costs
+// it.
 AulaPrueba& aula() {
-    static AulaPrueba servidor(400);
+    static AulaPrueba servidor(400, "shared_preload_libraries = 'pg_stat_statements'\n");
     return servidor;
 }
 
@@ -96,20 +104,75 @@ void durabilidad(bool disco) {
         std::this_thread::yield();
 }
 
+// Time on a core and time waiting for one, in nanoseconds, of the processes or threads whose
+// scheduler figures these files hold (/proc/.../schedstat).
+struct Tiempos {
+    double encore = 0, encola = 0;
+};
+
+Tiempos tiemposde(const std::vector<std::string>& ficheros) {
+    Tiempos t;
+    for (const auto& f : ficheros) {
+        std::ifstream entrada(f);
+        double corrido = 0, esperado = 0;
+        if (entrada >> corrido >> esperado) {
+            t.encore += corrido;
+            t.encola += esperado;
+        }
+    }
+    return t;
+}
+
+// The server's processes, and this process's threads (the learners').
+Tiempos tiemposservidor() {
+    std::vector<std::string> ficheros;
+    for (pid_t p : aula().servidor.procesos())
+        ficheros.push_back("/proc/" + std::to_string(p) + "/schedstat");
+    return tiemposde(ficheros);
+}
+
+Tiempos tiemposclientes() {
+    std::vector<std::string> ficheros;
+    for (const auto& e : std::filesystem::directory_iterator("/proc/self/task"))
+        ficheros.push_back(e.path().string() + "/schedstat");
+    return tiemposde(ficheros);
+}
+
+// What the server's executor spent on the saves' statement, and the log it wrote for them, since
+// the last reset.
+struct Sentencia {
+    double llamadas = 0, milisegundos = 0, walbytes = 0;
+};
+
+Sentencia sentenciaguardar() {
+    const auto f = aula().servidor.administrador().ejecutar(
+        "SELECT coalesce(sum(calls), 0)::float8, coalesce(sum(total_exec_time), 0)::float8,"
+        " coalesce(sum(wal_bytes), 0)::float8 FROM pg_stat_statements"
+        " WHERE query LIKE 'INSERT INTO teclario.intentos%'");
+    return {f.real(0, 0), f.real(0, 1), f.real(0, 2)};
+}
+
 // A lab of N learners finishing lessons together. Each learner is a thread of its own that signs in
 // and then saves, on its own connection, as a PC's program does. A round starts them all at once
-// and ends when every one has saved one finished lesson; ten rounds an iteration. The save's p50
-// and p99 over every round, the saves that failed, and the attempts the server does not hold
-// (lost). The learners' threads and the server share this machine's cores. Second argument: 1, the
-// server flushes every commit to the disk.
+// and ends when every one has saved one finished lesson. Third argument: 0, every learner saves in
+// the same instant (ten rounds an iteration); otherwise each learner's save comes at a random moment
+// within that many milliseconds of the round's start, as a class finishing "together" does (three
+// rounds an iteration; fixed seeds). Second argument: 1, the server flushes every commit to the disk.
+// Reported: the save's p50 and p99, the saves that failed and the attempts the server does not hold
+// (lost); and per save, the server's core time (all its processes: backends, log writer,
+// checkpointer) and its time waiting for a core, the same for the learners' threads (the part a
+// lab's 30 PCs do on their own), the server's executor time for the insert and the log it wrote.
+// The learners' threads and the server share this machine's cores.
 void BM_laboratorio(benchmark::State& state) {
     const int n = int(state.range(0));
-    constexpr int rondas = 10;
+    const auto reparto = std::chrono::milliseconds(state.range(2));
+    const int rondas = reparto.count() == 0 ? 10 : 3;
     static std::vector<std::string> nombres;
     while (int(nombres.size()) < n) {
         nombres.push_back("alumno" + std::to_string(nombres.size()));
         aula().alumno(nombres.back(), "clave");
     }
+    aula().servidor.administrador().ejecutarguion("CREATE EXTENSION IF NOT EXISTS pg_stat_statements");
     durabilidad(state.range(1) != 0);
     // The previous lab's connections end on the server a moment after its threads: they count
     // against the server's connection limit until then.
@@ -121,32 +184,50 @@ void BM_laboratorio(benchmark::State& state) {
     const std::int64_t antes = intentosguardados();
     std::vector<std::vector<double>> porhilo(static_cast<std::size_t>(n));
     std::atomic<int> errores = 0;
+    std::once_flag primerfallo;  // the first failure's message goes to the output: a miss is reported
+    auto fallo = [&](const std::string& que, const std::string& mensaje) {
+        ++errores;
+        std::call_once(primerfallo, [&] { std::fprintf(stderr, "%s: %s\n", que.c_str(), mensaje.c_str()); });
+    };
     std::atomic<bool> seguir = true;
+    std::chrono::steady_clock::time_point comienzo;  // of the round; written before `inicio`
     std::latch dentro(n);
     std::barrier inicio(n + 1), fin(n + 1);
     std::vector<std::thread> hilos;
     for (int i = 0; i < n; ++i)
         hilos.emplace_back([&, i] {
+            std::mt19937 azar(std::uint32_t(i + 1));
+            std::uniform_int_distribution<std::int64_t> momento(
+                0, std::chrono::duration_cast<std::chrono::microseconds>(reparto).count());
             Puesto pc(aula());
-            if (pc.entrar(nombres[std::size_t(i)], "clave").estado != Acceso::dentro) ++errores;
+            if (const auto r = pc.entrar(nombres[std::size_t(i)], "clave"); r.estado != Acceso::dentro)
+                fallo("entrar " + nombres[std::size_t(i)], r.mensaje);
             dentro.count_down();
             for (int ronda = 0;; ++ronda) {
                 inicio.arrive_and_wait();
                 if (!seguir) return;
                 terminar(pc.estado, pc.cuenta);
+                if (reparto.count() > 0)
+                    std::this_thread::sleep_until(comienzo + std::chrono::microseconds(momento(azar)));
                 const auto t0 = std::chrono::steady_clock::now();
-                if (pc.perfil.guardarresultado(1 + ronda % 20).estado != Escritura::escrita) ++errores;
+                if (const auto r = pc.perfil.guardarresultado(1 + ronda % 20); r.estado != Escritura::escrita)
+                    fallo("guardar " + nombres[std::size_t(i)], r.mensaje);
                 porhilo[std::size_t(i)].push_back(
                     std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
                 fin.arrive_and_wait();
             }
         });
     dentro.wait();  // the sign-ins are not timed
+    aula().servidor.administrador().ejecutarguion("SELECT pg_stat_statements_reset()");
+    const Tiempos servidor0 = tiemposservidor(), clientes0 = tiemposclientes();
     for (auto _ : state)
         for (int r = 0; r < rondas; ++r) {
+            comienzo = std::chrono::steady_clock::now();
             inicio.arrive_and_wait();
             fin.arrive_and_wait();
         }
+    const Tiempos servidor1 = tiemposservidor(), clientes1 = tiemposclientes();
+    const Sentencia sentencia = sentenciaguardar();
     seguir = false;
     inicio.arrive_and_wait();
     for (auto& h : hilos) h.join();
@@ -154,14 +235,25 @@ void BM_laboratorio(benchmark::State& state) {
     for (auto& t : porhilo) tiempos.insert(tiempos.end(), t.begin(), t.end());
     std::sort(tiempos.begin(), tiempos.end());
     const auto enviados = std::int64_t(n) * std::int64_t(state.iterations()) * rondas;
+    const double porguardado = 1000.0 * double(enviados);  // ns -> us per save
     state.counters["p50_ms"] = tiempos[tiempos.size() / 2];
     state.counters["p99_ms"] = tiempos[tiempos.size() * 99 / 100];
     state.counters["errores"] = errores.load();
     state.counters["perdidos"] = double(enviados - (intentosguardados() - antes));
+    state.counters["srv_us"] = (servidor1.encore - servidor0.encore) / porguardado;
+    state.counters["srv_cola_us"] = (servidor1.encola - servidor0.encola) / porguardado;
+    state.counters["cli_us"] = (clientes1.encore - clientes0.encore) / porguardado;
+    state.counters["cli_cola_us"] = (clientes1.encola - clientes0.encola) / porguardado;
+    state.counters["insert_us"] =
+        sentencia.llamadas > 0 ? 1000.0 * sentencia.milisegundos / sentencia.llamadas : 0;
+    state.counters["wal_B"] = sentencia.llamadas > 0 ? sentencia.walbytes / sentencia.llamadas : 0;
+    double carga[1] = {0};
+    getloadavg(carga, 1);
+    state.counters["carga"] = carga[0];
     durabilidad(false);
 }
 BENCHMARK(BM_laboratorio)
-    ->ArgsProduct({{30, 60, 120, 200, 300}, {0, 1}})
+    ->ArgsProduct({{30, 60, 120, 200, 300}, {0, 1}, {0, 1000, 5000}})
     ->Iterations(3)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);

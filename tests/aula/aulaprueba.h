@@ -15,7 +15,8 @@
 // learners a test adds, as the administrator's tool would add them.
 class AulaPrueba {
   public:
-    explicit AulaPrueba(int maximoconexiones = 100) : servidor(maximoconexiones) {
+    explicit AulaPrueba(int maximoconexiones = 100, const std::string& ajustes = {})
+        : servidor(maximoconexiones, ajustes) {
         auto admin = servidor.administrador();
         aplicaresquema(admin);
         admin.ejecutarguion(

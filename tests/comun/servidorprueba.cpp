@@ -153,7 +153,7 @@ void ServidorPrueba::hacercertificados() const {
                                  std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
 }
 
-void ServidorPrueba::configurar(int maximoconexiones) const {
+void ServidorPrueba::configurar(int maximoconexiones, const std::string& ajustes) const {
     // Only the fixture uses the socket, in a folder nobody else may enter; learners come over TLS
     // with SCRAM, and a plain connection over TCP finds no line that lets it in.
     escribir(datos_ + "/pg_hba.conf",
@@ -173,11 +173,12 @@ void ServidorPrueba::configurar(int maximoconexiones) const {
       // A test server: the data need not outlive the machine, only the server's own death.
       << "fsync = off\n"
       << "shared_buffers = 32MB\n"
-      << "logging_collector = off\n";
+      << "logging_collector = off\n"
+      << ajustes;
     escribir(datos_ + "/postgresql.conf", c.str(), true);
 }
 
-ServidorPrueba::ServidorPrueba(int maximoconexiones) {
+ServidorPrueba::ServidorPrueba(int maximoconexiones, const std::string& ajustes) {
     // pg_ctl leaves the server behind as an orphan: it becomes this process's child, not that of
     // whichever first process the machine has (which need not reap anybody).
     ::prctl(PR_SET_CHILD_SUBREAPER, 1);
@@ -193,7 +194,7 @@ ServidorPrueba::ServidorPrueba(int maximoconexiones) {
                  true);
         for (int intento = 0;; ++intento) {
             puerto_ = puertolibre();
-            configurar(maximoconexiones);
+            configurar(maximoconexiones, ajustes);
             darapostgres(carpeta_);
             try {
                 arrancar();
@@ -230,6 +231,13 @@ pid_t ServidorPrueba::pid() const {
     pid_t p = 0;
     fichero >> p;
     return p;
+}
+
+std::vector<pid_t> ServidorPrueba::procesos() const {
+    std::vector<pid_t> todos{pid()};
+    const auto hijos = hijosde(todos.front());
+    todos.insert(todos.end(), hijos.begin(), hijos.end());
+    return todos;
 }
 
 void ServidorPrueba::matar() {

@@ -3,6 +3,7 @@
 #include <sys/types.h>
 
 #include <string>
+#include <vector>
 
 #include "aula/conexionpg.h"
 #include "aula/configuracionaula.h"
@@ -14,7 +15,8 @@
 // held. Never the system's own cluster.
 class ServidorPrueba {
   public:
-    explicit ServidorPrueba(int maximoconexiones = 100);
+    // `ajustes`: more lines for the server's configuration (a bench's statistics, say).
+    explicit ServidorPrueba(int maximoconexiones = 100, const std::string& ajustes = {});
     ~ServidorPrueba();
     ServidorPrueba(const ServidorPrueba&) = delete;
     ServidorPrueba& operator=(const ServidorPrueba&) = delete;
@@ -30,6 +32,8 @@ class ServidorPrueba {
     void matar();
     void arrancar();
     pid_t pid() const;
+    // The server's processes: the first one and every process it started (backends, writers).
+    std::vector<pid_t> procesos() const;
 
     // The server's log, for a failing test's message.
     std::string registro() const;
@@ -37,7 +41,7 @@ class ServidorPrueba {
   private:
     void ejecutar(const std::vector<std::string>& orden, bool comoservidor) const;
     void hacercertificados() const;
-    void configurar(int maximoconexiones) const;
+    void configurar(int maximoconexiones, const std::string& ajustes) const;
 
     std::string carpeta_;
     std::string datos_;
