@@ -41,69 +41,6 @@ void terminar(SessionState& estado, CuentaTeclas& cuenta) {
     for (char c : std::string("asdf jklñ")) cuenta.acierto(c);
 }
 
-void BM_entrar_local(benchmark::State& state) {
-    EntornoPerfil e;
-    e.perfil.crearperfil("Ana", a1252("Contraseña"));
-    for (auto _ : state) {
-        e.estado = SessionState{};
-        if (e.perfil.leerperfil("ANA", a1252("CONTRASEÑA"), e.menu).estado != Acceso::dentro)
-            state.SkipWithError("sign-in");
-    }
-}
-BENCHMARK(BM_entrar_local)->Unit(benchmark::kMillisecond)->UseRealTime();
-
-void BM_entrar_aula(benchmark::State& state) {
-    alumna();
-    for (auto _ : state) {
-        Puesto pc(aula());
-        const auto r = pc.entrar("ANA", a1252("CONTRASEÑA"));
-        if (r.estado == Acceso::rechazado || r.estado == Acceso::fallido) state.SkipWithError("sign-in");
-    }
-}
-BENCHMARK(BM_entrar_aula)->Unit(benchmark::kMillisecond)->UseRealTime();
-
-void BM_guardar_local(benchmark::State& state) {
-    EntornoPerfil e;
-    CuentaTeclas cuenta;
-    Perfil perfil(e.almacen, e.estado, &cuenta);
-    perfil.crearperfil("Ana", "clave");
-    perfil.leerperfil("ana", "clave", e.menu);
-    for (auto _ : state) {
-        terminar(e.estado, cuenta);
-        if (perfil.guardarresultado(1).estado != Escritura::escrita) state.SkipWithError("save");
-    }
-}
-BENCHMARK(BM_guardar_local)->Unit(benchmark::kMillisecond)->UseRealTime();
-
-void BM_guardar_aula(benchmark::State& state) {
-    alumna();
-    Puesto pc(aula());
-    pc.entrar("ana", a1252("contraseña"));
-    for (auto _ : state) {
-        terminar(pc.estado, pc.cuenta);
-        if (pc.perfil.guardarresultado(1).estado != Escritura::escrita) state.SkipWithError("save");
-    }
-}
-BENCHMARK(BM_guardar_aula)->Unit(benchmark::kMillisecond)->UseRealTime();
-
-// Every attempt the server holds, of every learner.
-std::int64_t intentosguardados() {
-    return aula().servidor.administrador().ejecutar("SELECT count(*) FROM teclario.intentos").entero64(0, 0);
-}
-
-// The test server keeps its data only as long as the machine is up (fsync off); a school's server
-// flushes every commit to its disk. Set for the whole server, and waited for: a new connection
-// must see it.
-void durabilidad(bool disco) {
-    auto admin = aula().servidor.administrador();
-    admin.ejecutarguion(std::string("ALTER SYSTEM SET fsync = ") + (disco ? "on" : "off"));
-    admin.ejecutarguion("SELECT pg_reload_conf()");
-    const std::string esperado = disco ? "on" : "off";
-    while (aula().servidor.administrador().ejecutar("SELECT current_setting('fsync')").bytes(0, 0) !=
-           esperado)
-        std::this_thread::yield();
-}
-
 // Time on a core and time waiting for one, in nanoseconds, of the processes or threads whose
 // scheduler figures these files hold (/proc/.../schedstat).
 struct Tiempos {
@@ -152,6 +89,116 @@ Sentencia sentenciaguardar() {
     return {f.real(0, 0), f.real(0, 1), f.real(0, 2)};
 }
 
+// Other learners' rows on the server while it lives, as a district's server holds them: `intentos`
+// attempts, twenty a learner, each with its per-key figures (rows only: these learners never sign
+// in).
+class Relleno {
+  public:
+    explicit Relleno(std::int64_t intentos) : intentos_(intentos) {
+        if (intentos_ == 0) return;
+        const std::string ultimo = std::to_string(intentos_ - 1);
+        const std::string alumnos =
+            "INSERT INTO teclario.alumnos (rol, nombre) SELECT 'teclario_alumno_relleno' || g, 'relleno'"
+            " FROM generate_series(0, " +
+            ultimo + " / 20) g;";
+        const std::string suyos =
+            "INSERT INTO teclario.intentos (id, rol, leccion, inicio, segundos, aciertos, errores,"
+            " pulsaciones, puntuacion, dificultad, cifras) SELECT gen_random_uuid(),"
+            " 'teclario_alumno_relleno' || (g / 20), 1 + g % 20, 1700000000 + g, 60, 534, 2, 9, 9.9, 2,"
+            " decode(repeat('01', 200), 'hex') FROM generate_series(0, " +
+            ultimo + ") g;";
+        aula().servidor.administrador().ejecutarguion(alumnos + suyos +
+                                                      "ANALYZE teclario.alumnos, teclario.intentos");
+    }
+    ~Relleno() {
+        if (intentos_ == 0) return;
+        auto admin = aula().servidor.administrador();
+        admin.ejecutarguion(
+            "DELETE FROM teclario.intentos WHERE rol LIKE 'teclario\\_alumno\\_relleno%';"
+            "DELETE FROM teclario.alumnos WHERE rol LIKE 'teclario\\_alumno\\_relleno%'");
+        admin.ejecutarguion("VACUUM ANALYZE teclario.alumnos, teclario.intentos");
+    }
+
+  private:
+    std::int64_t intentos_;
+};
+
+void BM_entrar_local(benchmark::State& state) {
+    EntornoPerfil e;
+    e.perfil.crearperfil("Ana", a1252("Contraseña"));
+    for (auto _ : state) {
+        e.estado = SessionState{};
+        if (e.perfil.leerperfil("ANA", a1252("CONTRASEÑA"), e.menu).estado != Acceso::dentro)
+            state.SkipWithError("sign-in");
+    }
+}
+BENCHMARK(BM_entrar_local)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Argument: other learners' attempts on the server (a district's).
+void BM_entrar_aula(benchmark::State& state) {
+    alumna();
+    Relleno relleno(state.range(0));
+    for (auto _ : state) {
+        Puesto pc(aula());
+        const auto r = pc.entrar("ANA", a1252("CONTRASEÑA"));
+        if (r.estado == Acceso::rechazado || r.estado == Acceso::fallido) state.SkipWithError("sign-in");
+    }
+}
+BENCHMARK(BM_entrar_aula)->Arg(0)->Arg(200000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_guardar_local(benchmark::State& state) {
+    EntornoPerfil e;
+    CuentaTeclas cuenta;
+    Perfil perfil(e.almacen, e.estado, &cuenta);
+    perfil.crearperfil("Ana", "clave");
+    perfil.leerperfil("ana", "clave", e.menu);
+    for (auto _ : state) {
+        terminar(e.estado, cuenta);
+        if (perfil.guardarresultado(1).estado != Escritura::escrita) state.SkipWithError("save");
+    }
+}
+BENCHMARK(BM_guardar_local)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Argument: other learners' attempts on the server (a district's).
+void BM_guardar_aula(benchmark::State& state) {
+    alumna();
+    Relleno relleno(state.range(0));
+    Puesto pc(aula());
+    pc.entrar("ana", a1252("contraseña"));
+    aula().servidor.administrador().ejecutarguion(
+        "SET client_min_messages = warning; CREATE EXTENSION IF NOT EXISTS pg_stat_statements;"
+        "SELECT pg_stat_statements_reset()");
+    const Tiempos antes = tiemposservidor();
+    for (auto _ : state) {
+        terminar(pc.estado, pc.cuenta);
+        if (pc.perfil.guardarresultado(1).estado != Escritura::escrita) state.SkipWithError("save");
+    }
+    // Per save: the server's core time and its executor time for the insert.
+    const Sentencia sentencia = sentenciaguardar();
+    state.counters["srv_us"] =
+        (tiemposservidor().encore - antes.encore) / double(state.iterations()) / 1000.0;
+    state.counters["insert_us"] = 1000.0 * sentencia.milisegundos / std::max(sentencia.llamadas, 1.0);
+}
+BENCHMARK(BM_guardar_aula)->Arg(0)->Arg(200000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Every attempt the server holds, of every learner.
+std::int64_t intentosguardados() {
+    return aula().servidor.administrador().ejecutar("SELECT count(*) FROM teclario.intentos").entero64(0, 0);
+}
+
+// The test server keeps its data only as long as the machine is up (fsync off); a school's server
+// flushes every commit to its disk. Set for the whole server, and waited for: a new connection
+// must see it.
+void durabilidad(bool disco) {
+    auto admin = aula().servidor.administrador();
+    admin.ejecutarguion(std::string("ALTER SYSTEM SET fsync = ") + (disco ? "on" : "off"));
+    admin.ejecutarguion("SELECT pg_reload_conf()");
+    const std::string esperado = disco ? "on" : "off";
+    while (aula().servidor.administrador().ejecutar("SELECT current_setting('fsync')").bytes(0, 0) !=
+           esperado)
+        std::this_thread::yield();
+}
+
 // A lab of N learners finishing lessons together. Each learner is a thread of its own that signs in
 // and then saves, on its own connection, as a PC's program does. A round starts them all at once
 // and ends when every one has saved one finished lesson. Third argument: 0, every learner saves in
@@ -172,7 +219,8 @@ void BM_laboratorio(benchmark::State& state) {
         nombres.push_back("alumno" + std::to_string(nombres.size()));
         aula().alumno(nombres.back(), "clave");
     }
-    aula().servidor.administrador().ejecutarguion("CREATE EXTENSION IF NOT EXISTS pg_stat_statements");
+    aula().servidor.administrador().ejecutarguion(
+        "SET client_min_messages = warning; CREATE EXTENSION IF NOT EXISTS pg_stat_statements");
     durabilidad(state.range(1) != 0);
     // The previous lab's connections end on the server a moment after its threads: they count
     // against the server's connection limit until then.
@@ -200,8 +248,13 @@ void BM_laboratorio(benchmark::State& state) {
             std::uniform_int_distribution<std::int64_t> momento(
                 0, std::chrono::duration_cast<std::chrono::microseconds>(reparto).count());
             Puesto pc(aula());
+            const auto t0 = std::chrono::steady_clock::now();
             if (const auto r = pc.entrar(nombres[std::size_t(i)], "clave"); r.estado != Acceso::dentro)
-                fallo("entrar " + nombres[std::size_t(i)], r.mensaje);
+                fallo("entrar " + nombres[std::size_t(i)] + " tras " +
+                          std::to_string(
+                              std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count()) +
+                          " s",
+                      r.mensaje);
             dentro.count_down();
             for (int ronda = 0;; ++ronda) {
                 inicio.arrive_and_wait();
