@@ -20,25 +20,45 @@ constexpr qreal ladocirculo = 17;  // the circle's pixels, centred in the finger
 
 CapaGuia::CapaGuia(QWidget& ventana, Forma forma, Color relleno) : ventana_(ventana), forma_(forma) {
     marca_.relleno = relleno;
+    mostrada_ = marca_;
 }
 
 void CapaGuia::colocarmarca(const QRect& lugar) {
     if (lugar == marca_.lugar) return;
-    if (marca_.visible) ventana_.update(marca_.lugar);
     marca_.lugar = lugar;
-    if (marca_.visible) ventana_.update(marca_.lugar);
+    repintarmarcaluego();
 }
 
 void CapaGuia::mostrarmarca(bool visible) {
     if (visible == marca_.visible) return;
     marca_.visible = visible;
-    ventana_.update(marca_.lugar);
+    repintarmarcaluego();
 }
 
 void CapaGuia::rellenarmarca(Color color) {
     if (color == marca_.relleno) return;
     marca_.relleno = color;
-    if (marca_.visible) ventana_.update(marca_.lugar);
+    repintarmarcaluego();
+}
+
+void CapaGuia::repintarmarcaluego() {
+    if (pendiente_) return;
+    pendiente_ = true;
+    QMetaObject::invokeMethod(
+        &ventana_, [this] { repintarmarca(); }, Qt::QueuedConnection);
+}
+
+void CapaGuia::repintarmarca() {
+    pendiente_ = false;
+    const bool igual =
+        marca_.visible == mostrada_.visible &&
+        (!marca_.visible || (marca_.lugar == mostrada_.lugar && marca_.relleno == mostrada_.relleno));
+    if (igual) return;
+    QRegion cambio;
+    if (mostrada_.visible) cambio += mostrada_.lugar;
+    if (marca_.visible) cambio += marca_.lugar;
+    mostrada_ = marca_;
+    ventana_.update(cambio);
 }
 
 void CapaGuia::marcarsiguiente(const MarcasSiguiente& marcas) {

@@ -32,6 +32,9 @@ class CapaGuia : public VistaSiguiente {
         Color relleno;
     };
     const Marca& marca() const { return marca_; }
+    // The window repaints what the mark changed once the pending events are handled: a key's
+    // press and release handled together (keys come in faster than they are drawn) show the mark
+    // and hide it again, which no repaint of either window would show.
     void colocarmarca(const QRect& lugar);
     void mostrarmarca(bool visible);
     void rellenarmarca(Color color);
@@ -42,6 +45,8 @@ class CapaGuia : public VistaSiguiente {
     void pintar(QPainter& pintor);
 
   private:
+    void repintarmarcaluego();
+    void repintarmarca();
     void pintarcontorno(QPainter& pintor, const std::optional<Rectangulo>& lugar);
     // Stroking a curve costs more than the rest of the repaint, and there are only a few sizes and
     // colours: each shape is drawn once and then copied.
@@ -50,6 +55,8 @@ class CapaGuia : public VistaSiguiente {
     QWidget& ventana_;
     Forma forma_;
     Marca marca_;
+    Marca mostrada_;  // as the window was last told to repaint it
+    bool pendiente_ = false;
     MarcasSiguiente siguiente_{};
     std::map<std::tuple<int, int, bool, Color>, QPixmap> dibujos_;
 };
