@@ -62,6 +62,10 @@ int ordencrearesquema(int argc, char** argv) {
 
 int main(int argc, char** argv) {
     if (argc >= 2 && std::string_view(argv[1]) == "--crear-esquema") return ordencrearesquema(argc, argv);
+    // A teacher's run is asked for on purpose: the login window of a learner's run never signs in
+    // anybody but a learner, whatever name is typed in it.
+    const Papel papel =
+        argc >= 2 && std::string_view(argv[1]) == "--profesor" ? Papel::profesor : Papel::alumno;
     // The windows stand at exact places, which only X11 lets a program do: on Wayland, XWayland.
     if (!std::getenv("QT_QPA_PLATFORM") && std::getenv("DISPLAY")) setenv("QT_QPA_PLATFORM", "xcb", 1);
     // Every key repaints small parts of up to four windows. Put through shared memory, each repaint
@@ -74,7 +78,7 @@ int main(int argc, char** argv) {
     terminarconlassenales(aplicacion);
     int estado = 1;
     try {
-        crearformularios();
+        crearformularios(papel);
         estado = QApplication::exec();
     } catch (const std::exception& error) {
         avisar(QString::fromLocal8Bit(error.what()));

@@ -14,22 +14,18 @@ std::string inalcanzable(const ConfiguracionAula& config, const std::string& det
                  std::to_string(config.puerto) + "): " + detalle);
 }
 
-}  // namespace
-
-std::optional<std::string> rolalumno(std::string_view nombre) {
+std::optional<std::string> rolen(std::string_view prefijo, std::string_view nombre) {
     auto p = plegado(nombre);
     if (!p) return std::nullopt;
-    std::string rol = std::string(prefijoalumno) + *p;
+    std::string rol = std::string(prefijo) + *p;
     if (rol.size() > largomaximorol) return std::nullopt;
     return rol;
 }
 
-std::optional<std::string> claveservidor(std::string_view clave) {
-    return plegado(clave);
-}
-
-EntradaAula entraralumno(const ConfiguracionAula& config, std::string_view nombre, std::string_view clave) {
-    const auto rol = rolalumno(nombre);
+// Signs in as the role, and keeps the connection only when the role is a member of `grupo`, not
+// of `otro`, holds no right beyond its group's, and passes `mas`.
+EntradaAula entrar(const ConfiguracionAula& config, const std::optional<std::string>& rol,
+                   std::string_view clave, const char* grupo, const char* otro, const char* mas) {
     const auto secreto = claveservidor(clave);
     if (!rol || !secreto) return {EstadoEntrada::rechazado, "Usuario Incorrecto", nullptr};
     std::unique_ptr<ConexionPg> conexion;
@@ -41,11 +37,10 @@ EntradaAula entraralumno(const ConfiguracionAula& config, std::string_view nombr
     }
     try {
         const auto filas = conexion->ejecutar(
-            "SELECT NOT (r.rolsuper OR r.rolcreaterole OR r.rolcreatedb OR r.rolreplication OR "
-            "r.rolbypassrls)"
-            " AND pg_has_role('teclario_alumnos', 'MEMBER')"
-            " AND NOT pg_has_role('teclario_profesores', 'MEMBER')"
-            " AND EXISTS (SELECT FROM teclario.alumnos a WHERE a.rol = current_user)"
+            std::string("SELECT NOT (r.rolsuper OR r.rolcreaterole OR r.rolcreatedb OR r.rolreplication OR "
+                        "r.rolbypassrls)"
+                        " AND pg_has_role('") +
+            grupo + "', 'MEMBER') AND NOT pg_has_role('" + otro + "', 'MEMBER')" + mas +
             " FROM pg_catalog.pg_roles r WHERE r.rolname = current_user");
         if (filas.filas() != 1 || !filas.logico(0, 0))
             return {EstadoEntrada::rechazado, "Usuario Incorrecto", nullptr};
@@ -56,4 +51,27 @@ EntradaAula entraralumno(const ConfiguracionAula& config, std::string_view nombr
                 nullptr};
     }
     return {EstadoEntrada::dentro, {}, std::move(conexion)};
+}
+
+}  // namespace
+
+std::optional<std::string> rolalumno(std::string_view nombre) {
+    return rolen(prefijoalumno, nombre);
+}
+
+std::optional<std::string> rolprofesor(std::string_view nombre) {
+    return rolen(prefijoprofesor, nombre);
+}
+
+std::optional<std::string> claveservidor(std::string_view clave) {
+    return plegado(clave);
+}
+
+EntradaAula entraralumno(const ConfiguracionAula& config, std::string_view nombre, std::string_view clave) {
+    return entrar(config, rolalumno(nombre), clave, "teclario_alumnos", "teclario_profesores",
+                  " AND EXISTS (SELECT FROM teclario.alumnos a WHERE a.rol = current_user)");
+}
+
+EntradaAula entrarprofesor(const ConfiguracionAula& config, std::string_view nombre, std::string_view clave) {
+    return entrar(config, rolprofesor(nombre), clave, "teclario_profesores", "teclario_alumnos", "");
 }

@@ -12,6 +12,8 @@
 // name folded as the local store folds it (Windows-1252 lower case), in UTF-8. No name typed at the
 // login window reaches a role outside it, such as postgres or a teacher's.
 inline constexpr std::string_view prefijoalumno = "teclario_alumno_";
+// Teachers have a namespace of their own too, reached only by a sign-in made as a teacher's.
+inline constexpr std::string_view prefijoprofesor = "teclario_profesor_";
 
 // NAMEDATALEN - 1: the longest role name the server keeps whole.
 inline constexpr std::size_t largomaximorol = 63;
@@ -20,6 +22,8 @@ inline constexpr std::size_t largomaximorol = 63;
 // empty, with a NUL, or too long for a role name (the server would cut it, and a cut name could be
 // another learner's).
 std::optional<std::string> rolalumno(std::string_view nombre);
+// The same for a teacher's name.
+std::optional<std::string> rolprofesor(std::string_view nombre);
 
 // The password as the server's SCRAM exchange takes it: folded like the name, in UTF-8, so it is
 // no more case-sensitive than at home. Nothing for one with a NUL, which cannot be sent.
@@ -39,3 +43,6 @@ struct EntradaAula {
 // learner (a teacher, a superuser, one with no learner's row), so the login window is no way in for
 // anybody else.
 EntradaAula entraralumno(const ConfiguracionAula& config, std::string_view nombre, std::string_view clave);
+// The same for a teacher, in the teachers' namespace: refused alike for a learner, a superuser and
+// any role that is not only a teacher.
+EntradaAula entrarprofesor(const ConfiguracionAula& config, std::string_view nombre, std::string_view clave);

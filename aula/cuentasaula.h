@@ -46,5 +46,3 @@ bool darbaja(ConexionPg& conexion, const std::string& nombre);
 // A learner's new password, generated; nothing when there is no such learner. Throws as darbaja.
 std::optional<Credencial> nuevaclave(ConexionPg& conexion, const std::string& nombre, Azar& azar,
                                      const std::function<void(const std::vector<Credencial>&)>& hoja);
-
-inline constexpr std::string_view prefijoprofesor = "teclario_profesor_";

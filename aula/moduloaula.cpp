@@ -4,8 +4,8 @@
 #include "aula/perfilaula.h"
 
 PerfilServidor* teclario_abrirperfilaula(const ConfiguracionAula& config, const std::string& rutabandeja,
-                                         SessionState& estado, CuentaTeclas* cuenta) {
-    return new PerfilAula(config, rutabandeja, estado, cuenta);
+                                         SessionState& estado, CuentaTeclas* cuenta, Papel papel) {
+    return new PerfilAula(config, rutabandeja, estado, cuenta, papel);
 }
 
 int teclario_crearesquema(const ConfiguracionAula& config, const char* rol, std::istream& entrada,

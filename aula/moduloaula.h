@@ -3,6 +3,7 @@
 #include <iosfwd>
 #include <string>
 
+enum class Papel;
 class CuentaTeclas;
 class PerfilServidor;
 class SessionState;
@@ -14,11 +15,12 @@ struct ConfiguracionAula;
 // defines them and the program that looks them up see them: the compiler checks the one against
 // the other.
 extern "C" {
-// The learner's profile on the lab's server (aula/perfilaula.h), owned by the caller.
+// The profile on the lab's server (aula/perfilaula.h), in a learners' or a teacher's run, owned by
+// the caller.
 [[gnu::visibility("default")]] PerfilServidor* teclario_abrirperfilaula(const ConfiguracionAula& config,
                                                                         const std::string& rutabandeja,
                                                                         SessionState& estado,
-                                                                        CuentaTeclas* cuenta);
+                                                                        CuentaTeclas* cuenta, Papel papel);
 // `teclario --crear-esquema ROLE` (aula/crearesquema.h).
 [[gnu::visibility("default")]] int teclario_crearesquema(const ConfiguracionAula& config, const char* rol,
                                                          std::istream& entrada, std::ostream& salida,

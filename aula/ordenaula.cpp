@@ -148,16 +148,6 @@ std::string ayuda() {
            "Estado de salida: 0 hecho; 1 error (sin dejar nada a medias); 2 orden mal escrita.\n";
 }
 
-// A name fit for a default file name: letters, digits, hyphens and underscores of the text.
-std::string parafichero(const std::string& texto) {
-    std::string salida;
-    for (char c : texto) {
-        const bool letra = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
-        salida += letra || c == '-' || c == '_' ? c : '_';
-    }
-    return salida;
-}
-
 std::size_t anchura(const std::string& utf8) {
     std::size_t n = 0;
     for (unsigned char c : utf8) n += (c & 0xC0) != 0x80;
@@ -328,6 +318,15 @@ int ejecutar(const Orden& orden, EntornoAula& entorno) {
 }
 
 }  // namespace
+
+std::string parafichero(const std::string& texto) {
+    std::string salida;
+    for (char c : texto) {
+        const bool letra = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+        salida += letra || c == '-' || c == '_' ? c : '_';
+    }
+    return salida;
+}
 
 int ordenaula(const std::vector<std::string>& argumentos, EntornoAula& entorno) {
     Orden orden;

@@ -29,6 +29,9 @@ struct EntornoAula {
 
 int ordenaula(const std::vector<std::string>& argumentos, EntornoAula& entorno);
 
+// A text as part of a file name: letters and digits of ASCII, '-' and '_' kept, anything else '_'.
+std::string parafichero(const std::string& texto);
+
 // A file written whole or not at all (a temporary one renamed over it), readable by its maker
 // only. Throws std::runtime_error with the message to show.
 void escribirprivado(const std::string& ruta, const std::string& texto);

@@ -5,6 +5,8 @@
 #include <bit>
 
 #include "aula/accesoaula.h"
+#include "aula/informeaula.h"
+#include "aula/ordenaula.h"
 #include "lessons/paquetecuenta.h"
 #include "profile/cargaperfil.h"
 #include "texto/texto1252.h"
@@ -46,8 +48,12 @@ std::string nuevoidintento() {
 }
 
 PerfilAula::PerfilAula(ConfiguracionAula config, std::string rutabandeja, SessionState& estado,
-                       CuentaTeclas* cuenta)
-    : config_(std::move(config)), estado_(estado), cuenta_(cuenta), bandeja_(std::move(rutabandeja)) {}
+                       CuentaTeclas* cuenta, Papel papel)
+    : config_(std::move(config)),
+      estado_(estado),
+      cuenta_(cuenta),
+      bandeja_(std::move(rutabandeja)),
+      papel_(papel) {}
 
 const std::string_view PerfilAula::textopendiente =
     "Resultado guardado en este equipo; se enviará al servidor";
@@ -82,6 +88,7 @@ Resultado<Alta> PerfilAula::crearperfil(std::string_view, std::string_view) {
 
 Resultado<Acceso> PerfilAula::leerperfil(std::string_view nombre, std::string_view clave,
                                          MenuPreferencias& menu) {
+    if (papel_ == Papel::profesor) return entrarprofesor(nombre, clave, menu);
     auto entrada = entraralumno(config_, nombre, clave);
     if (entrada.estado == EstadoEntrada::rechazado) return {Acceso::rechazado, {}};
     if (entrada.estado == EstadoEntrada::fallido) return {Acceso::fallido, entrada.mensaje};
@@ -309,6 +316,10 @@ Resultado<Restauracion> PerfilAula::restaurarcopia(const std::string&, MenuPrefe
 }
 
 Resultado<CambioClave> PerfilAula::cambiarclave(std::string_view actual, std::string_view nueva) {
+    if (conexionprofesor_)
+        return {
+            CambioClave::fallida,
+            a1252("La contraseña de un profesor la cambia el administrador del aula, con teclario-aula.")};
     if (estado_.usuario.empty() || !conexion_ || nueva.empty()) return {CambioClave::rechazada, {}};
     const auto rol = rolalumno(estado_.usuario);
     const auto secreto = claveservidor(nueva);
@@ -355,4 +366,54 @@ CifrasGuardadas PerfilAula::cifrasleccion(const std::string&, std::int32_t n) {
 
 std::string PerfilAula::textoprimeravez() const {
     return a1252("En el aula, entra con el \nnombre de usuario y la \nclave que te ha dado tu \nprofesor.");
+}
+
+// Nothing of a teacher's practice is stored: there is no learner's connection, so every save finds
+// nobody to write for, as before any sign-in.
+Resultado<Acceso> PerfilAula::entrarprofesor(std::string_view nombre, std::string_view clave,
+                                             MenuPreferencias& menu) {
+    auto entrada = ::entrarprofesor(config_, nombre, clave);
+    if (entrada.estado == EstadoEntrada::rechazado) return {Acceso::rechazado, {}};
+    if (entrada.estado == EstadoEntrada::fallido) return {Acceso::fallido, entrada.mensaje};
+    conexionprofesor_ = std::move(entrada.conexion);
+    estado_.usuario = std::string(nombre);
+    cargarperfil(perfilnuevo, estado_, menu);
+    return {Acceso::avisado,
+            a1252("Has entrado como profesor: los ejercicios que hagas no se guardan. El informe de tus "
+                  "clases está en el menú Aula.")};
+}
+
+ConexionPg& PerfilAula::conexionprofesor() {
+    if (!conexionprofesor_) throw ErrorServidor("no hay ningún profesor dentro", "");
+    if (!conexionprofesor_->viva() && !conexionprofesor_->reconectar())
+        throw ErrorServidor("la conexión se ha perdido", "");
+    return *conexionprofesor_;
+}
+
+Resultado<EstadoAula> PerfilAula::clasesprofesor(std::vector<std::string>& clases) {
+    clases.clear();
+    try {
+        const auto f = conexionprofesor().ejecutar("SELECT nombre FROM teclario.clases ORDER BY nombre");
+        for (int i = 0; i < f.filas(); ++i) clases.push_back(f.bytes(i, 0));
+        return {EstadoAula::hecho, {}};
+    } catch (const ErrorServidor& error) {
+        return {EstadoAula::fallido, fallo(error)};
+    }
+}
+
+Resultado<EstadoAula> PerfilAula::informeclase(const std::string& clase, const std::string& carpeta,
+                                               std::string& ruta) {
+    try {
+        const std::int64_t ahora = reloj_->ahora();
+        const auto informe = leerinforme(conexionprofesor(), clase, ahora, reloj_->desfase(ahora));
+        if (!informe)
+            return {EstadoAula::fallido, a1252("No tienes a tu cargo ninguna clase «" + clase + "».")};
+        ruta = carpeta + "/informe-" + parafichero(clase) + ".html";
+        escribirprivado(ruta, informehtml(*informe));
+        return {EstadoAula::hecho, {}};
+    } catch (const ErrorServidor& error) {
+        return {EstadoAula::fallido, fallo(error)};
+    } catch (const std::runtime_error& error) {
+        return {EstadoAula::fallido, a1252(std::string("No se pudo guardar el informe: ") + error.what())};
+    }
 }

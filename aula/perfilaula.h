@@ -15,10 +15,14 @@
 //
 // A finished exercise goes to the outbox (`rutabandeja`) first and then to the server; what the
 // server did not take waits there, and is sent with the next save or sign-in of the same learner.
+//
+// In a run for a teacher (Papel::profesor), the login window signs in teachers only. A teacher
+// practises with a new profile's settings and nothing is stored for them; they read their classes'
+// reports.
 class PerfilAula : public PerfilServidor {
   public:
     PerfilAula(ConfiguracionAula config, std::string rutabandeja, SessionState& estado,
-               CuentaTeclas* cuenta = nullptr);
+               CuentaTeclas* cuenta = nullptr, Papel papel = Papel::alumno);
 
     // Accounts are made by the teacher: this only says so.
     Resultado<Alta> crearperfil(std::string_view nombre, std::string_view clave) override;
@@ -42,6 +46,11 @@ class PerfilAula : public PerfilServidor {
     // The teacher makes the accounts: "Nuevo usuario" would only say so.
     std::string textoprimeravez() const override;
     CifrasGuardadas cifrasleccion(const std::string& usuario, std::int32_t n) override;
+    bool profesor() const override { return conexionprofesor_ != nullptr; }
+    // Through the row-level policies: a teacher's own classes and nothing else.
+    Resultado<EstadoAula> clasesprofesor(std::vector<std::string>& clases) override;
+    Resultado<EstadoAula> informeclase(const std::string& clase, const std::string& carpeta,
+                                       std::string& ruta) override;
 
     const ConfiguracionAula& configuracion() const { return config_; }
 
@@ -55,6 +64,8 @@ class PerfilAula : public PerfilServidor {
     // is none or it cannot be had.
     ConexionPg& conexion();
     bool reconectar();
+    Resultado<Acceso> entrarprofesor(std::string_view nombre, std::string_view clave, MenuPreferencias& menu);
+    ConexionPg& conexionprofesor();
     template <class Hacer>
     Resultado<Escritura> escribir(Hacer&& hacer);
     Resultado<Escritura> guardarpendiente(Pendiente pendiente);
@@ -66,8 +77,10 @@ class PerfilAula : public PerfilServidor {
     CuentaTeclas* cuenta_;
     const RelojPared* reloj_ = &relojsistema();
     BandejaSalida bandeja_;
-    std::unique_ptr<ConexionPg> conexion_;
-    std::string rol_;  // the signed-in learner's
+    Papel papel_;
+    std::unique_ptr<ConexionPg> conexion_;          // the signed-in learner's
+    std::string rol_;                               // the signed-in learner's
+    std::unique_ptr<ConexionPg> conexionprofesor_;  // the signed-in teacher's
 };
 
 // A fresh attempt id: 16 random bytes as a version 4 UUID. Throws std::runtime_error when no

@@ -16,6 +16,7 @@ Resultado<Entrada> AccesoUsuario::entrar(std::string_view nombre, std::string_vi
     pantalla_.mostrarexplicacion(nuevo ? 1 : estado_.leccion);
     pantalla_.darfocoprincipal();
     pantalla_.colorfondoejercicio(estado_.colorpanel);
+    pantalla_.mostraraula(perfil_.profesor());
     // A sign-in may come with a notice, such as the profile being open on another PC as well.
     if (r.estado == Acceso::avisado) return {Entrada::avisada, r.mensaje};
     return {Entrada::dentro, {}};

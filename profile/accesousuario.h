@@ -15,6 +15,7 @@ class PantallaInicio {
     virtual void mostrarexplicacion(std::int32_t leccion) = 0;
     virtual void darfocoprincipal() = 0;
     virtual void colorfondoejercicio(Color color) = 0;  // the exercise text box
+    virtual void mostraraula(bool visible) = 0;         // the "Aula" menu, there for a teacher only
     virtual void terminarprograma() = 0;
 };
 

@@ -22,6 +22,23 @@ struct PerfilLeido {
     bool siguientetecla, formaerrores, dictado;
 };
 
+// A profile with nothing in it yet: lesson 1, no figures, the first settings.
+inline constexpr PerfilLeido perfilnuevo = {0,
+                                            0,
+                                            0.0f,
+                                            0.0f,
+                                            1,
+                                            colorbieninicial,
+                                            colormalinicial,
+                                            colorfuenteinicial,
+                                            colorpanelinicial,
+                                            tamanoinicial,
+                                            dificultadinicial,
+                                            sonidoinicial,
+                                            false,
+                                            false,
+                                            false};
+
 // Puts what a sign-in read into the session and the menus: the difficulty's check marks, and the
 // stored sound through its command, which stores the preferences again.
 void cargarperfil(const PerfilLeido& l, SessionState& estado, MenuPreferencias& menu);

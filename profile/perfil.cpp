@@ -374,3 +374,12 @@ std::string Perfil::textoprimeravez() const {
         "botón "
         "\nnuevo usuario.");
 }
+
+Resultado<EstadoAula> Perfil::clasesprofesor(std::vector<std::string>& clases) {
+    clases.clear();
+    return {EstadoAula::hecho, {}};
+}
+
+Resultado<EstadoAula> Perfil::informeclase(const std::string&, const std::string&, std::string&) {
+    return {EstadoAula::fallido, a1252("Los informes de las clases están en el servidor del aula.")};
+}

@@ -64,6 +64,11 @@ class Perfil : public PuertoPerfil {
     Resultado<CambioClave> cambiarclave(std::string_view actual, std::string_view nueva) override;
     // Any name and password make a new profile here.
     std::string textoprimeravez() const override;
+    // Nobody here is a teacher: the classes are on the lab's server.
+    bool profesor() const override { return false; }
+    Resultado<EstadoAula> clasesprofesor(std::vector<std::string>& clases) override;
+    Resultado<EstadoAula> informeclase(const std::string& clase, const std::string& carpeta,
+                                       std::string& ruta) override;
 
   private:
     std::optional<std::string> leerclave(std::string_view nombre);  // nothing: no such user

@@ -33,6 +33,11 @@ class MenuPreferencias {
 
 enum class CambioClave { cambiada, rechazada, fallida };  // cambiarclave: rechazada, a wrong current one
 
+// Who signs in at the login window, for the whole run: learners, or (on the lab's server, started
+// for it on purpose) a teacher.
+enum class Papel { alumno, profesor };
+enum class EstadoAula { hecho, fallido };  // clasesprofesor, informeclase
+
 // The learner's profile, wherever it is kept: in this PC's own store or on the lab's server. The
 // windows and the rest of the core reach it through this alone. Every operation takes its data
 // from SessionState and gives it back there; see Perfil for what each one does.
@@ -59,4 +64,13 @@ class PuertoPerfil {
     virtual Resultado<CambioClave> cambiarclave(std::string_view actual, std::string_view nueva) = 0;
     // What the login window tells a learner who has no account yet, in its lines (Windows-1252).
     virtual std::string textoprimeravez() const = 0;
+
+    // A teacher is signed in: only on the lab's server, in a run started for a teacher.
+    virtual bool profesor() const = 0;
+    // The names (UTF-8) of the classes the signed-in teacher is in charge of, in name order.
+    virtual Resultado<EstadoAula> clasesprofesor(std::vector<std::string>& clases) = 0;
+    // The class's report page, written to a new file of the folder, private to the user (0600):
+    // its path in `ruta`; refused for a class the teacher is not in charge of.
+    virtual Resultado<EstadoAula> informeclase(const std::string& clase, const std::string& carpeta,
+                                               std::string& ruta) = 0;
 };

@@ -1,5 +1,6 @@
 #include "sesion/sesion.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <random>
 #include <utility>
@@ -272,4 +273,22 @@ void Sesion::mostrartexto() {
         vistas_.explicacion.mostrar(control, visible);
     seguirsiguiente();
     vistas_.ventanaejercicio.darfoco();
+}
+
+void Sesion::mostraraula(bool visible) {
+    vistas_.principal.mostraraula(visible);
+}
+
+PlanInforme Sesion::clasesinforme() {
+    std::vector<std::string> clases;
+    const auto leidas = perfil.clasesprofesor(clases);
+    return planinforme(leidas, std::move(clases));
+}
+
+Resultado<EstadoAula> Sesion::informeclase(const std::string& clase, std::string& ruta) {
+    const auto carpeta = carpetaprivada(std::getenv("XDG_RUNTIME_DIR"));
+    if (!carpeta)
+        return {EstadoAula::fallido,
+                a1252("No hay ninguna carpeta solo tuya donde escribir el informe (XDG_RUNTIME_DIR).")};
+    return perfil.informeclase(clase, *carpeta, ruta);
 }

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "app/aulaprofesor.h"
 #include "app/formato.h"
 #include "app/mandosprincipal.h"
 #include "app/sonidos.h"
@@ -129,6 +130,11 @@ class Sesion : private VentanaPrincipal,
     Resultado<CambioClave> cambiarclave(std::u16string_view actual, std::u16string_view nueva,
                                         std::u16string_view repetida);
 
+    // "Aula" › "Informe de la clase…", for a teacher signed in: what to do with their classes, and
+    // a class's report page written to this user's private folder (its path in `ruta`).
+    PlanInforme clasesinforme();
+    Resultado<EstadoAula> informeclase(const std::string& clase, std::string& ruta);
+
   private:
     // VentanaPrincipal: the engine hands a key typed at the exercise text to the main window.
     void darfoco() override;
@@ -148,6 +154,7 @@ class Sesion : private VentanaPrincipal,
     void cargartexto(const std::string& ruta) override;
     void ocultar() override;
     void colorfondoejercicio(Color color) override;
+    void mostraraula(bool visible) override;
     // Conmutador: the guide windows' items, and the exercise window's focus after a menu command.
     bool marcada(VistaConmutable vista) const override;
     void marcar(VistaConmutable vista, bool marca) override;

@@ -31,7 +31,8 @@ class VistaPrincipal : public VistaSonido, public AvisoPerfil {
     // Removes the help file written for the viewer; false, once the learner has been told to close
     // the help first, while it is still open.
     virtual bool borrarayuda() = 0;
-    virtual void salir() = 0;  // ends the run
+    virtual void salir() = 0;                    // ends the run
+    virtual void mostraraula(bool visible) = 0;  // the "Aula" menu, shown for a teacher signed in
 };
 
 // The exercise window.

@@ -23,12 +23,13 @@ Entrada exigir(Entrada entrada, const char* modulo) {
 
 }  // namespace
 
-AbrirPerfilServidor abrirperfilaula(std::optional<ConfiguracionAula> config, const char* modulo) {
+AbrirPerfilServidor abrirperfilaula(std::optional<ConfiguracionAula> config, Papel papel,
+                                    const char* modulo) {
     if (!config) return {};
     const auto abrir = exigir(ENTRADAMODULO(modulo, teclario_abrirperfilaula), modulo);
-    return [abrir, config = std::move(*config)](const std::string& rutabandeja, SessionState& estado,
-                                                CuentaTeclas* cuenta) {
-        return std::unique_ptr<PerfilServidor>(abrir(config, rutabandeja, estado, cuenta));
+    return [abrir, papel, config = std::move(*config)](const std::string& rutabandeja, SessionState& estado,
+                                                       CuentaTeclas* cuenta) {
+        return std::unique_ptr<PerfilServidor>(abrir(config, rutabandeja, estado, cuenta, papel));
     };
 }
 

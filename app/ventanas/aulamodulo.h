@@ -10,8 +10,9 @@
 // Both calls throw std::runtime_error, with the message the user sees, when `modulo` cannot be found:
 // a configured classroom is never left for this PC's store without a word.
 
-// How the session opens the lab server's profile; nothing without a configuration.
-AbrirPerfilServidor abrirperfilaula(std::optional<ConfiguracionAula> config,
+// How the session opens the lab server's profile, for learners or for a teacher (`papel`); nothing
+// without a configuration.
+AbrirPerfilServidor abrirperfilaula(std::optional<ConfiguracionAula> config, Papel papel = Papel::alumno,
                                     const char* modulo = "teclario_aula");
 
 // `teclario --crear-esquema ROLE` (aula/crearesquema.h), run by the module.

@@ -72,15 +72,20 @@ void unirventanas() {
 
 }  // namespace
 
-void crearformularios() {
+void crearformularios(Papel papel) {
     // A configuration that cannot be read stops the start: the local store in its place would keep
     // the learners' results on this PC without a word.
     AbrirPerfilServidor aula;
     try {
-        aula = abrirperfilaula(leerconfiguracionaula(std::getenv("TECLARIO_AULA")));
+        aula = abrirperfilaula(leerconfiguracionaula(std::getenv("TECLARIO_AULA")), papel);
     } catch (const ErrorConfiguracion& error) {
         throw std::runtime_error(std::string("No se puede leer la configuración del aula:\n") + error.what());
     }
+    if (papel == Papel::profesor && !aula)
+        throw std::runtime_error(
+            std::string("teclario --profesor es para el aula, y no hay servidor del aula "
+                        "configurado (") +
+            std::string(rutaaulasistema) + " o TECLARIO_AULA).");
     Form1 = new TForm1;
     Form2 = new TForm2;
     Form3 = new TForm3;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "profile/puertoperfil.h"
+
 class Sesion;
 class TForm1;
 class TForm2;
@@ -28,8 +30,8 @@ extern TForm11* Form11;  // progress over time: made when first opened, since fe
 
 // Creates the windows in start-up order, places them, makes the session from their views and shows
 // those that stand on screen from the start. Throws what making the session throws (the profile
-// file cannot be opened).
-void crearformularios();
+// file cannot be opened), and std::runtime_error for a teacher's run with no classroom configured.
+void crearformularios(Papel papel = Papel::alumno);
 // Destroys the session, then the windows in the reverse order.
 void destruirformularios();
 

@@ -2,14 +2,17 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDesktopServices>
 #include <QFile>
 #include <QFileDialog>
 #include <QIcon>
+#include <QInputDialog>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QScreen>
 #include <QToolButton>
 #include <QToolTip>
+#include <QUrl>
 
 #include "app/ventanas/ayuda.h"
 #include "app/ventanas/cuadros.h"
@@ -103,6 +106,10 @@ void TForm1::crearmenus() {
     Juegos1 = barra->addMenu(QStringLiteral("Juegos"));
     Misiles1 = accion(Juegos1, "Misiles Alfabéticos");
 
+    aulamenu = barra->addMenu(QStringLiteral("A&ula"));
+    informeclase = accion(aulamenu, "Informe de la clase…");
+    aulamenu->menuAction()->setVisible(false);
+
     Ayuda1 = barra->addMenu(QStringLiteral("&Ayuda"));
     ayudaonline = accion(Ayuda1, "Contenidos de Ayuda");
     acercade = accion(Ayuda1, "Acerca de...");
@@ -139,6 +146,7 @@ void TForm1::crearmenus() {
     connect(Desactivar1, &QAction::triggered, this, [this] { sesion_->sonidos.Desactivar1Click(); });
     connect(Desactivar2, &QAction::triggered, this, [this] { sesion_->sonidos.Desactivar2Click(); });
     connect(Misiles1, &QAction::triggered, this, [this] { sesion_->juego.entrarjuego(); });
+    connect(informeclase, &QAction::triggered, this, &TForm1::informeclaseClick);
     connect(ayudaonline, &QAction::triggered, this, [] { abrirayuda(); });
 }
 
@@ -293,6 +301,10 @@ void TForm1::salir() {
     QApplication::exit(0);
 }
 
+void TForm1::mostraraula(bool visible) {
+    aulamenu->menuAction()->setVisible(visible);
+}
+
 QAction* TForm1::accionde(VistaConmutable vista) const {
     switch (vista) {
         case VistaConmutable::teclado:
@@ -351,6 +363,39 @@ void TForm1::CargarFichero1Click() {
     std::optional<std::string> ruta;
     if (!elegido.isEmpty()) ruta = QFile::encodeName(elegido).toStdString();
     sesion_->cargarfichero(ruta);
+}
+
+void TForm1::informeclaseClick() {
+    const PlanInforme plan = sesion_->clasesinforme();
+    std::string clase;
+    switch (plan.paso) {
+        case PasoInforme::aviso:
+            mostrarerror(plan.mensaje);
+            return;
+        case PasoInforme::una:
+            clase = plan.clases.front();
+            break;
+        case PasoInforme::elegir: {
+            QStringList nombres;
+            for (const auto& c : plan.clases) nombres << QString::fromStdString(c);
+            bool elegida = false;
+            const QString nombre =
+                QInputDialog::getItem(this, QStringLiteral("Informe de la clase"), QStringLiteral("Clase:"),
+                                      nombres, 0, false, &elegida);
+            if (!elegida) return;
+            clase = nombre.toStdString();
+            break;
+        }
+    }
+    std::string ruta;
+    const auto hecho = sesion_->informeclase(clase, ruta);
+    if (hecho.estado == EstadoAula::fallido) {
+        mostrarerror(hecho.mensaje);
+        return;
+    }
+    const QString fichero = QFile::decodeName(ruta.c_str());
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(fichero)))
+        avisar(QStringLiteral("No se pudo abrir el navegador. El informe está en «%1».").arg(fichero));
 }
 
 void TForm1::salirconconfirmacion() {

@@ -51,6 +51,7 @@ class TForm1 : public QMainWindow, public VistaPrincipal, public VistasConmutabl
     bool ofrecerlecciones(const std::string& mensaje) override;
     bool borrarayuda() override;
     void salir() override;
+    void mostraraula(bool visible) override;
 
     // VistasConmutables.
     bool marcada(VistaConmutable vista) const override;
@@ -64,6 +65,8 @@ class TForm1 : public QMainWindow, public VistaPrincipal, public VistasConmutabl
 
     // The menu tree, by the names of its items.
     QMenu *A1, *Ver1, *formatomenu, *Difcultad1, *Estadsticas1, *Sonido1, *Lecciones1, *Juegos1, *Ayuda1;
+    QMenu* aulamenu;        // a teacher's, shown only while one is signed in
+    QAction* informeclase;  // "Informe de la clase…"
     QAction *cambiar, *nuevousuario, *CargarFichero1, *Salir1;
     QAction* cambiarclave;  // the signed-in learner's password, in either store
     QAction *verteclado, *verestadisticas, *verdedos;
@@ -103,6 +106,7 @@ class TForm1 : public QMainWindow, public VistaPrincipal, public VistasConmutabl
     void nombrarbotonvista(VistaConmutable vista, bool visible);  // what a screen reader calls its button
     void mostrarleccion(std::int32_t n);  // the lesson statistics window; a store failure in the error box
     void CargarFichero1Click();
+    void informeclaseClick();
 
     Sesion* sesion_ = nullptr;
     std::unique_ptr<TeclasSesion> teclas_;

@@ -43,15 +43,25 @@ class AulaPrueba {
         return rol;
     }
 
+    // A teacher (name and password as typed, Windows-1252) put in charge of a class, as the
+    // administrator's tool does it.
+    void profesor(const std::string& nombre, const std::string& clave, const std::string& clase) const {
+        auto admin = servidor.administrador();
+        const std::string rol = *rolprofesor(nombre);
+        admin.ejecutar("SELECT teclario.profesor_de($1, $2, $3)",
+                       {ParametroPg::texto(rol.substr(prefijoprofesor.size())), ParametroPg::texto(clase),
+                        ParametroPg::texto(admin.verificador(*claveservidor(clave), rol))});
+    }
+
     ServidorPrueba servidor;
 };
 
 // One PC: the session's state, its per-key count, its outbox and the profile on the server. PCs made
 // with the same folder share the outbox, as two runs on one PC do.
 struct Puesto {
-    explicit Puesto(const AulaPrueba& aula, const std::string& carpeta = "")
+    explicit Puesto(const AulaPrueba& aula, const std::string& carpeta = "", Papel papel = Papel::alumno)
         : perfil(aula.servidor.configuracion(),
-                 (carpeta.empty() ? propia.ruta() : carpeta) + "/bandeja.sqlite3", estado, &cuenta) {
+                 (carpeta.empty() ? propia.ruta() : carpeta) + "/bandeja.sqlite3", estado, &cuenta, papel) {
         reloj.instante = 1700000000;
         perfil.usarreloj(reloj);
     }

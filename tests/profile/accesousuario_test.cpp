@@ -22,6 +22,7 @@ class PantallaPrueba : public PantallaInicio {
     }
     void darfocoprincipal() override { hechos += "foco;"; }
     void colorfondoejercicio(Color color) override { hechos += "fondo " + std::to_string(color) + ";"; }
+    void mostraraula(bool visible) override { hechos += visible ? "aula;" : "sin aula;"; }
     void terminarprograma() override { hechos += "terminar;"; }
     std::string hechos;
 };
@@ -44,8 +45,10 @@ struct EntornoAcceso : EntornoPerfil {
     }
 };
 
-const std::string entrada = "ocultar;explicacion 4;foco;fondo " + std::to_string(rgb(200, 200, 200)) + ";";
-const std::string alta = "ocultar;explicacion 1;foco;fondo " + std::to_string(rgb(255, 255, 255)) + ";";
+const std::string entrada =
+    "ocultar;explicacion 4;foco;fondo " + std::to_string(rgb(200, 200, 200)) + ";sin aula;";
+const std::string alta =
+    "ocultar;explicacion 1;foco;fondo " + std::to_string(rgb(255, 255, 255)) + ";sin aula;";
 
 TEST(AccesoUsuario, entrarycrearusuario) {
     using Boton = Resultado<Entrada> (AccesoUsuario::*)(std::u16string_view, std::u16string_view);

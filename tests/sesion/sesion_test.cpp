@@ -212,7 +212,8 @@ TEST(Sesion, entrarpasaelteclado) {
         s.sesion.destino.guardarpreferencias();
         s.texto.fondo = 0;
         EXPECT_EQ(c.boton(s.sesion.acceso).estado, Entrada::dentro) << c.nombre;
-        EXPECT_EQ(s.registro.llamadas, (Llamadas{"inicio.ocultar", "ejercicio.darfoco", "principal.darfoco"}))
+        EXPECT_EQ(s.registro.llamadas,
+                  (Llamadas{"inicio.ocultar", "ejercicio.darfoco", "principal.darfoco", "principal.sinaula"}))
             << c.nombre;
         EXPECT_EQ(s.texto.fondo, s.sesion.estado.colorpanel) << c.nombre;
     }

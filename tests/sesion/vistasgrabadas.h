@@ -45,6 +45,9 @@ struct PrincipalGrabada : VistaPrincipal {
         return ayudaborrable;
     }
     void salir() override { registro.anotar("principal.salir"); }
+    void mostraraula(bool visible) override {
+        registro.anotar(visible ? "principal.aula" : "principal.sinaula");
+    }
 };
 
 struct ConmutablesGrabadas : VistasConmutables {

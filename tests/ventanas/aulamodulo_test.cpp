@@ -39,7 +39,7 @@ TEST(ModuloAula, sinelmodulosedicecualfalta) {
     std::ostringstream salida, errores;
     std::istringstream entrada("clave\n");
     const std::function<void()> usos[] = {
-        [] { abrirperfilaula(aula, "teclario_aulaperdida"); },
+        [] { abrirperfilaula(aula, Papel::alumno, "teclario_aulaperdida"); },
         [&] { crearesquemaaula(aula, "admin", entrada, salida, errores, "teclario_aulaperdida"); },
     };
     for (const auto& usar : usos) {

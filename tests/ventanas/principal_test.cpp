@@ -49,6 +49,7 @@ TEST_F(Principal, arbolmenusconsusmarcas) {
           {"D&ictado", false}}},
         {"Lecciones", {}},
         {"Juegos", {{"Misiles Alfabéticos", false}}},
+        {"A&ula", {{"Informe de la clase…", false}}},  // a teacher's, hidden here
         {"&Ayuda", {{"Contenidos de Ayuda", false}, {"Acerca de...", false}}},
     };
     const QList<QAction*> menus = Form1->menuBar()->actions();
@@ -56,6 +57,7 @@ TEST_F(Principal, arbolmenusconsusmarcas) {
     for (std::size_t m = 0; m < std::size(casos); ++m) {
         const Caso& caso = casos[m];
         EXPECT_EQ(menus[m]->text(), QString::fromUtf8(caso.menu));
+        EXPECT_EQ(menus[m]->isVisible(), menus[m]->menu() != Form1->aulamenu) << caso.menu;
         const QList<QAction*> items = menus[m]->menu()->actions();
         if (caso.items.empty()) {
             ASSERT_EQ(items.size(), 21);
