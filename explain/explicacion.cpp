@@ -2,9 +2,13 @@
 
 #include "explain/catalogo.h"
 #include "lessons/catalogo.h"
+#include "lessons/puertosmotor.h"
 #include "texto/texto1252.h"
 
 namespace {
+
+// Virtual-key codes of the keys that turn the pages.
+constexpr std::uint16_t vkreppag = 33, vkavpag = 34, vkizquierda = 37, vkderecha = 39;
 
 // Follows every page but the last of its lesson.
 const std::string& fraseavance() {
@@ -88,4 +92,28 @@ void Explicacion::Button3Click() {
     panel_.mostrar(ControlExplicacion::pexplicacion, false);
     arranque_.iniciarejercicio(estado_.leccion);
     panel_.darfoco(ControlExplicacion::Memo1);
+}
+
+// Neither the title picture nor an exercise or a game shows the pages' buttons.
+bool Explicacion::avista() const {
+    return !ejercicioactivo_ && !estado_.modojuego && estado_.leccion != 0;
+}
+
+bool Explicacion::teclaabajo(std::uint16_t vk, std::uint8_t shift) {
+    if (!avista() || !tecleacaracter(shift)) return false;
+    if (vk == vkderecha || vk == vkavpag) {
+        Button4Click();
+        return true;
+    }
+    if (vk == vkizquierda || vk == vkreppag) {
+        Button5Click();
+        return true;
+    }
+    return false;
+}
+
+bool Explicacion::teclapulsada(char key) {
+    if (!avista() || key != '\r') return false;
+    Button3Click();
+    return true;
 }

@@ -27,9 +27,16 @@ class Explicacion {
     void Button5Click();  // "<--"
     void Button3Click();  // "Iniciar"
 
+    // The page's buttons from the keyboard, while the pages are on display: the arrow and page keys
+    // turn the pages and Enter is "Iniciar". True when the key was theirs; it goes no further.
+    bool teclaabajo(std::uint16_t vk, std::uint8_t shift);
+    bool teclapulsada(char key);
+
     std::int32_t pagina() const { return pagina_; }
 
   private:
+    bool avista() const;
+
     SessionState& estado_;
     PanelExplicacion& panel_;
     ArranqueEjercicio& arranque_;

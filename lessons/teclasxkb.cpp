@@ -69,6 +69,10 @@ constexpr Correspondencia correspondencias[] = {
     {104, 13},  // keypad Enter: Enter
     {105, 17},  // right Ctrl
     {108, 18},  // Alt Gr
+    {112, 33},  // Page Up
+    {113, 37},  // Left
+    {114, 39},  // Right
+    {117, 34},  // Page Down
 };
 
 }  // namespace

@@ -69,10 +69,12 @@ void Sesion::FormKeyUp(std::uint16_t& key, std::uint8_t shift) {
 }
 
 void Sesion::Memo1KeyPress(char& key) {
+    if (explicacion.teclapulsada(key)) return;
     motor.Memo1KeyPress(key);
 }
 
 void Sesion::Memo1KeyDown(std::uint16_t& key, std::uint8_t shift) {
+    if (explicacion.teclaabajo(key, shift)) return;
     motor.Memo1KeyDown(key, shift);
 }
 

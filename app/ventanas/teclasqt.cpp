@@ -48,6 +48,14 @@ std::uint16_t desdeteclaqt(int tecla) {
             return 189;
         case Qt::Key_Plus:
             return 187;
+        case Qt::Key_PageUp:
+            return 33;
+        case Qt::Key_PageDown:
+            return 34;
+        case Qt::Key_Left:
+            return 37;
+        case Qt::Key_Right:
+            return 39;
         default:
             return vkdesconocida;
     }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "explain/catalogo.h"
+#include "lessons/puertosmotor.h"
 #include "texto/texto1252.h"
 
 namespace {
@@ -190,6 +191,66 @@ TEST(Explicacion, entrarunaleccionterminaeljuego) {
     EXPECT_EQ(v.juego.fines, 1);
     EXPECT_FALSE(v.estado.modojuego);
     compruebapagina(v, 6, 0);
+}
+
+// Lesson 5 entered at page 2: each key and the page it leaves on display, or none when the key is
+// not the pages' (a typed character, or a command with Alt or Ctrl held).
+TEST(Explicacion, lasteclaspasanlaspaginas) {
+    struct Caso {
+        const char* tecla;
+        std::uint16_t vk;
+        std::uint8_t shift;
+        std::optional<std::int32_t> pagina;
+    };
+    const Caso casos[] = {
+        {"Right", 39, 0, 3},
+        {"Next", 34, 0, 3},
+        {"Left", 37, 0, 1},
+        {"Prior", 33, 0, 1},
+        {"Shift+Right", 39, ssShift, 3},
+        {"Alt+Right", 39, ssAlt, std::nullopt},
+        {"Ctrl+Left", 37, ssCtrl, std::nullopt},
+        {"A", 65, 0, std::nullopt},
+        {"space", 32, 0, std::nullopt},
+    };
+    for (const Caso& c : casos) {
+        Ventana v;
+        v.entrar(5);
+        v.explicacion.Button4Click();
+        v.explicacion.Button4Click();
+        EXPECT_EQ(v.explicacion.teclaabajo(c.vk, c.shift), c.pagina.has_value()) << c.tecla;
+        compruebapagina(v, 5, c.pagina.value_or(2));
+    }
+}
+
+TEST(Explicacion, Intropulsainiciar) {
+    Ventana v;
+    v.entrar(4);
+    EXPECT_FALSE(v.explicacion.teclapulsada('a'));
+    EXPECT_TRUE(v.arranque.lecciones.empty());
+    EXPECT_TRUE(v.explicacion.teclapulsada('\r'));
+    EXPECT_EQ(v.arranque.lecciones, std::vector<std::int32_t>{4});
+    EXPECT_EQ(v.panel.foco, C::Memo1);
+}
+
+// Where the pages are not on display the keys belong to the exercise, the game or nobody.
+TEST(Explicacion, sinpaginasavistalasteclasnosonsuyas) {
+    struct Caso {
+        const char* vista;
+        std::int32_t leccion;
+        bool ejercicio, juego;
+    };
+    const Caso casos[] = {{"title", 0, false, false}, {"exercise", 3, true, false}, {"game", 3, false, true}};
+    for (const Caso& c : casos) {
+        Ventana v;
+        v.entrar(c.leccion);
+        v.ejercicioactivo = c.ejercicio;
+        v.estado.modojuego = c.juego;
+        EXPECT_FALSE(v.explicacion.teclaabajo(39, 0)) << c.vista;
+        EXPECT_FALSE(v.explicacion.teclapulsada('\r')) << c.vista;
+        EXPECT_EQ(v.explicacion.pagina(), 0) << c.vista;
+        EXPECT_TRUE(v.arranque.lecciones.empty()) << c.vista;
+    }
 }
 
 }  // namespace

@@ -22,6 +22,7 @@ TEST(TeclasXkb, teclasmedidasyteclassinrotulo) {
         {"Q", 24, 81},           {"M", 58, 77},           {"right Shift", 62, 16}, {"Caps Lock", 66, 20},
         {"left Ctrl", 37, 17},   {"right Ctrl", 105, 17}, {"Alt", 64, 18},         {"Alt Gr", 108, 18},
         {"Tab", 23, 9},          {"Escape", 9, 27},       {"< >", 94, 226},        {"keypad Enter", 104, 13},
+        {"Page Up", 112, 33},    {"Page Down", 117, 34},  {"Left", 113, 37},       {"Right", 114, 39},
     };
     for (const Caso& c : casos) EXPECT_EQ(vkdesdexkb(c.keycode), c.vk) << c.tecla;
 }

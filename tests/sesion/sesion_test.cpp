@@ -219,6 +219,24 @@ TEST(Sesion, entrarpasaelteclado) {
     }
 }
 
+// The main window's keys turn the pages of the signed-in learner's lesson, and Enter starts it
+// without being judged: the first key typed after it is the first of the exercise.
+TEST(Sesion, lasteclasdelprincipalpasanlaspaginaseiniciar) {
+    SesionGrabada s;
+    s.entrar();
+    for (std::uint16_t vk : {39, 39, 37}) s.sesion.FormKeyDown(vk, 0);
+    EXPECT_EQ(s.sesion.explicacion.pagina(), 1);
+    char intro = '\r', a = 'a';
+    s.sesion.FormKeyPress(intro);
+    EXPECT_TRUE(s.sesion.ejercicioactivo);
+    EXPECT_EQ(s.sesion.estado.errores, 0);
+    s.sesion.FormKeyPress(a);
+    EXPECT_EQ(s.sesion.estado.aciertos, 1);
+    std::uint16_t derecha = 39;
+    s.sesion.FormKeyDown(derecha, 0);
+    EXPECT_EQ(s.sesion.explicacion.pagina(), 1);
+}
+
 // A restored backup's preferences reach the menus and the exercise text's background at once; a
 // refused file changes nothing on screen.
 TEST(Sesion, restaurarmuestraloqueseharestaurado) {
