@@ -10,8 +10,9 @@
 
 #include "app/ajustes.h"
 #include "app/ventanas/accesibles.h"
-#include "app/ventanas/ayuda.h"
 #include "app/ventanas/dibujoqt.h"
+#include "app/ventanas/enlaceweb.h"
+#include "app/ventanas/recorridoteclado.h"
 
 namespace {
 
@@ -87,28 +88,25 @@ void TForm8::crearcontenido() {
     Shape1->setStyleSheet(QStringLiteral("background: black;"));
     Shape1->setAttribute(Qt::WA_StyledBackground);
 
-    Label1 = new QLabel(this);
+    const QString autor = QString::fromUtf8(TECLARIO_WEB_AUTOR);
+    Label1 = new EnlaceWeb(QStringLiteral(" %1 ").arg(autor), autor, this);
     Label1->setGeometry(48, 210, 272, 26);
     Label1->setContentsMargins(0, 0, 0, 2);  // the stand-in face's line is taller: its descenders stay in
-    Label1->setText(QStringLiteral(" %1 ").arg(QString::fromUtf8(TECLARIO_WEB_AUTOR)));
     QFont enlace(QStringLiteral("Arial"));
     enlace.setPixelSize(23);
     Label1->setFont(enlace);
     Label1->setStyleSheet(QStringLiteral("background: black; color: white;"));
-    Label1->setCursor(Qt::PointingHandCursor);
-    Label1->installEventFilter(this);
 
     Button1 = new QPushButton(QStringLiteral("Aceptar"), this);
     Button1->setGeometry(318, 212, 89, 25);
     connect(Button1, &QPushButton::clicked, this, &TForm8::Button1Click);
+    recorridoteclado(*this, {Label1, Button1});
+    escapecierra(*this);
+    Button1->setFocus();  // Enter, as a click, closes the window
 }
 
 void TForm8::Button1Click() {
     hide();
-}
-
-void TForm8::Label1Click() {
-    abrirweb(QString::fromUtf8(TECLARIO_WEB_AUTOR));
 }
 
 void TForm8::FormDeactivate() {
@@ -121,9 +119,4 @@ void TForm8::FormDeactivate() {
 bool TForm8::event(QEvent* evento) {
     if (evento->type() == QEvent::WindowDeactivate) FormDeactivate();
     return QWidget::event(evento);
-}
-
-bool TForm8::eventFilter(QObject* objeto, QEvent* evento) {
-    if (objeto == Label1 && evento->type() == QEvent::MouseButtonRelease) Label1Click();
-    return QWidget::eventFilter(objeto, evento);
 }

@@ -26,14 +26,12 @@ class TForm8 : public QWidget {
     QPushButton* Button1 = nullptr;
 
     void Button1Click();
-    void Label1Click();
     void FormDeactivate();
 
     void setVisible(bool visible) override;
 
   protected:
     bool event(QEvent* evento) override;
-    bool eventFilter(QObject* objeto, QEvent* evento) override;
 
   private:
     void crearcontenido();

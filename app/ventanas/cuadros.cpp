@@ -3,8 +3,8 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QShortcut>
 
+#include "app/ventanas/recorridoteclado.h"
 #include "app/ventanas/textoqt.h"
 
 void avisar(const QString& texto) {
@@ -34,7 +34,6 @@ bool ofrecerlecciones(const std::string& texto) {
 QPushButton* botoncerrar(QWidget& ventana) {
     auto* boton = new QPushButton(QStringLiteral("Cerrar"), &ventana);
     QObject::connect(boton, &QPushButton::clicked, &ventana, &QWidget::close);
-    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), &ventana);
-    QObject::connect(escape, &QShortcut::activated, &ventana, &QWidget::close);
+    escapecierra(ventana);
     return boton;
 }

@@ -4,7 +4,6 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QToolButton>
@@ -15,7 +14,9 @@
 #include "app/ventanas/colorqt.h"
 #include "app/ventanas/cuadros.h"
 #include "app/ventanas/dibujoqt.h"
+#include "app/ventanas/enlaceweb.h"
 #include "app/ventanas/estiloventanas.h"
+#include "app/ventanas/recorridoteclado.h"
 #include "app/ventanas/retenerfoco.h"
 #include "app/ventanas/textoqt.h"
 #include "sesion/sesion.h"
@@ -27,15 +28,6 @@ QLineEdit* caja(QWidget* padre, int top) {
     edit->setGeometry(176, top, 225, 21);
     return edit;
 }
-
-// Label3: a click opens the author's web page.
-class Enlace : public QLabel {
-  public:
-    using QLabel::QLabel;
-
-  protected:
-    void mousePressEvent(QMouseEvent*) override { abrirweb(QString::fromUtf8(TECLARIO_WEB_AUTOR)); }
-};
 
 // A refusal and a failure are said alike: the learner can only try again. A notice that came with
 // a sign-in is shown too.
@@ -59,7 +51,6 @@ TForm6::TForm6() : QWidget(nullptr, Qt::Tool) {
     Edit2->setEchoMode(QLineEdit::Password);
     Edit1->setAccessibleName(QStringLiteral("Nombre de usuario"));
     Edit2->setAccessibleName(QStringLiteral("Contraseña de usuario"));
-    setTabOrder(Edit1, Edit2);
 
     Memo1 = new QPlainTextEdit(this);
     nombrarbarras(*Memo1);
@@ -97,7 +88,8 @@ TForm6::TForm6() : QWidget(nullptr, Qt::Tool) {
     QPalette negro = Shape1->palette();
     negro.setColor(QPalette::Window, Qt::black);
     Shape1->setPalette(negro);
-    Label3 = new Enlace(QString::fromUtf8(TECLARIO_WEB_AUTOR), this);
+    const QString autor = QString::fromUtf8(TECLARIO_WEB_AUTOR);
+    Label3 = new EnlaceWeb(autor, autor, this);
     Label3->setGeometry(96, 210, 272, 26);
     Label3->setContentsMargins(0, 0, 0, 2);  // the stand-in face's line is taller: its descenders stay in
     QFont arial(QStringLiteral("Arial"));
@@ -106,8 +98,9 @@ TForm6::TForm6() : QWidget(nullptr, Qt::Tool) {
     QPalette blanco = Label3->palette();
     blanco.setColor(QPalette::WindowText, Qt::white);
     Label3->setPalette(blanco);
-    Label3->setCursor(Qt::PointingHandCursor);
 
+    recorridoteclado(*this, {Edit1, Edit2, Button1, Button2, SpeedButton2, SpeedButton1, Label3});
+    escapecierra(*this);
     new RetenerFoco(*this);
     move(QApplication::primaryScreen()->geometry().center() - rect().center());
 }
@@ -120,7 +113,6 @@ QToolButton* TForm6::boton(int left, int top, int ancho, const char* texto, cons
     b->setIcon(iconosvg(QStringLiteral("botones/") + QString::fromLatin1(dibujo)));
     b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     b->setAutoRaise(true);
-    b->setFocusPolicy(Qt::NoFocus);
     b->setToolTip(QString::fromUtf8(pista));
     return b;
 }

@@ -8,6 +8,7 @@
 #include "app/ventanas/accesibles.h"
 #include "app/ventanas/cuadros.h"
 #include "app/ventanas/estiloventanas.h"
+#include "app/ventanas/recorridoteclado.h"
 #include "app/ventanas/retenerfoco.h"
 #include "app/ventanas/textoqt.h"
 #include "sesion/sesion.h"
@@ -45,7 +46,6 @@ QToolButton* boton(QWidget* padre, const char* texto, int top) {
     b->setText(QString::fromUtf8(texto));
     b->setGeometry(96, top, 121, 17);
     b->setAutoRaise(true);
-    b->setFocusPolicy(Qt::NoFocus);
     return b;
 }
 
@@ -68,6 +68,8 @@ TForm10::TForm10() : QWidget(nullptr, Qt::Tool) {
     SpeedButton1 = boton(this, "Siguiente lección -->", 200);
     SpeedButton2 = boton(this, "<-- Lección anterior", 224);
     SpeedButton3 = boton(this, "Cerrar ventana", 248);
+    recorridoteclado(*this, {SpeedButton1, SpeedButton2, SpeedButton3});
+    escapecierra(*this);
 
     new RetenerFoco(*this);
     move(QApplication::primaryScreen()->geometry().center() - rect().center());

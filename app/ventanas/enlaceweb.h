@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QLabel>
+
+// A label that opens a web page: with a click, or from the keyboard, which Tab brings to it and
+// where Enter or Space opens it. While it holds the keyboard it wears the style's focus frame.
+class EnlaceWeb : public QLabel {
+  public:
+    EnlaceWeb(const QString& texto, const QString& direccion, QWidget* padre);
+
+  protected:
+    void mouseReleaseEvent(QMouseEvent* evento) override;
+    void keyPressEvent(QKeyEvent* evento) override;
+    void paintEvent(QPaintEvent* evento) override;
+
+  private:
+    QString direccion_;
+};

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <initializer_list>
+
+class QWidget;
+
+// The keyboard's way through a window. Tab visits the controls in the order given, the layout's
+// reading order; a click still takes no focus, so with the mouse the window looks as it always has.
+// Enter, like Space, presses the button that holds the keyboard.
+void recorridoteclado(QWidget& ventana, std::initializer_list<QWidget*> controles);
+
+// Escape does what the window's close box does: the window's own close rule decides.
+void escapecierra(QWidget& ventana);
