@@ -12,6 +12,7 @@
 #include "app/ventanas/aulamodulo.h"
 #include "app/ventanas/panel.h"
 #include "app/ventanas/principal.h"
+#include "app/ventanas/recorridoteclado.h"
 #include "lessons/ventanas/capaguia.h"
 #include "lessons/ventanas/dedos.h"
 #include "lessons/ventanas/teclado.h"
@@ -54,18 +55,32 @@ void colocar() {
     Form5->setGeometry(pantalla - TForm5::ancho - 4, Form2->y(), TForm5::ancho, Form2->height());
 }
 
-// The windows that open other windows.
+// Typing goes on at the main window once a window that held the keyboard closes; not while the
+// windows are being destroyed, after the session.
+void devolveralprincipal() {
+    if (sesion_) sesion_->darfocoprincipal();
+}
+
+// The windows that open other windows, and those that give the keyboard back when they close.
 void unirventanas() {
+    for (QWidget* ventana : std::initializer_list<QWidget*>{Form6, Form7, Form10, Form8})
+        devolverteclado(*ventana, devolveralprincipal);
     QObject::connect(Form1->acercade, &QAction::triggered, Form8, &QWidget::show);
     QObject::connect(Form1->Progreso1, &QAction::triggered, Form1, [] {
-        if (!Form11) Form11 = new TForm11(*sesion_);
+        if (!Form11) {
+            Form11 = new TForm11(*sesion_);
+            devolverteclado(*Form11, devolveralprincipal);
+        }
         const std::string error = Form11->mostrar();
         if (!error.empty()) Form1->mostrarerror(error);
     });
     QObject::connect(Form1->verteclasdebiles, &QAction::triggered, Form1, [] {
         const auto cifras = sesion_->cifrasteclas();
         if (!cifras) return;
-        if (!teclasdebiles) teclasdebiles = std::make_unique<VentanaTeclasDebiles>(*sesion_, *Form1);
+        if (!teclasdebiles) {
+            teclasdebiles = std::make_unique<VentanaTeclasDebiles>(*sesion_, *Form1);
+            devolverteclado(*teclasdebiles, devolveralprincipal);
+        }
         teclasdebiles->mostrar(*cifras);
     });
 }

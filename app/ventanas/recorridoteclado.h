@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <initializer_list>
 
 class QWidget;
@@ -11,3 +12,7 @@ void recorridoteclado(QWidget& ventana, std::initializer_list<QWidget*> controle
 
 // Escape does what the window's close box does: the window's own close rule decides.
 void escapecierra(QWidget& ventana);
+
+// A window that hides while it holds the keyboard hands it on through `darfoco`: without it the
+// keyboard would go nowhere, or wherever the window manager chose, and only a click would get it back.
+void devolverteclado(QWidget& ventana, std::function<void()> darfoco);

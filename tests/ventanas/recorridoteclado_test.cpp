@@ -50,6 +50,10 @@ const Dialogo dialogos[] = {
      }},
 };
 
+bool tecleable(const QWidget* ventana) {
+    return ventana == Form1 || ventana == Form2;
+}
+
 class RecorridoTeclado : public SesionVentanas {
   protected:
     void SetUp() override {
@@ -84,11 +88,14 @@ TEST_F(RecorridoTeclado, eltabuladorsigueelordendelaventanayseve) {
     }
 }
 
-TEST_F(RecorridoTeclado, escapecierracomolacasilla) {
+// Escape closes, and the keyboard goes back to where typing goes on: the main window, or the
+// exercise window, which hands every key to it.
+TEST_F(RecorridoTeclado, escapecierracomolacasillayeltecladovuelve) {
     for (const Dialogo& d : dialogos) {
         QWidget* ventana = abierto(d);
         pulsar(Qt::Key_Escape);
         EXPECT_FALSE(ventana->isVisible()) << d.nombre;
+        EXPECT_TRUE(QTest::qWaitFor([] { return tecleable(QApplication::activeWindow()); })) << d.nombre;
     }
     EXPECT_EQ(sesion().estado.usuario, "ana");  // the login window closed while switching keeps the learner
 }
