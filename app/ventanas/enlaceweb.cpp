@@ -26,10 +26,12 @@ void EnlaceWeb::keyPressEvent(QKeyEvent* evento) {
         QLabel::keyPressEvent(evento);
 }
 
-void EnlaceWeb::paintEvent(QPaintEvent* evento) {
-    QLabel::paintEvent(evento);
-    if (!hasFocus()) return;
+// The text is drawn here as a plain label draws it: a label that takes the keyboard would lay it out
+// as a document, lower by the document's margin, and cut its descenders.
+void EnlaceWeb::paintEvent(QPaintEvent*) {
     QStylePainter pintor(this);
+    pintor.drawItemText(contentsRect(), alignment(), palette(), isEnabled(), text(), foregroundRole());
+    if (!hasFocus()) return;
     QStyleOptionFocusRect marco;
     marco.initFrom(this);
     marco.rect = rect().adjusted(1, 1, -1, -1);
