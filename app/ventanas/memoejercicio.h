@@ -72,6 +72,10 @@ class MemoEjercicio : public QAbstractScrollArea,
     void paintEvent(QPaintEvent* evento) override;
     void resizeEvent(QResizeEvent* evento) override;
     void mousePressEvent(QMouseEvent* evento) override;
+    // The box looks the same with the keyboard or without it, so the focus, which the first key
+    // of an exercise hands to the main window, repaints nothing.
+    void focusInEvent(QFocusEvent*) override {}
+    void focusOutEvent(QFocusEvent*) override {}
 
   private:
     struct Letra {

@@ -116,6 +116,25 @@ TEST_F(Memo, unclicdaelfocoynomueveelcursor) {
     EXPECT_EQ(sesion().estado.aciertos, 2);
 }
 
+// The first key of an exercise finds the keyboard on the text (after "Iniciar" or a click) and
+// hands it to the main window: the box looks the same either way, so only the key's character
+// is repainted.
+TEST_F(Memo, elfocoquesevanorepintaeltexto) {
+    sesion().cargarfichero(carpeta.escribir("corto.txt", "hola"));
+    QApplication::processEvents();
+    const QImage sinfoco = memo()->grab().toImage();
+    QTest::mouseClick(memo()->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(60, 5));
+    ASSERT_TRUE(memo()->hasFocus());
+    EXPECT_EQ(memo()->grab().toImage(), sinfoco);
+    Repintados repintados(memo()->viewport());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_H);
+    QApplication::processEvents();
+    EXPECT_FALSE(memo()->hasFocus());
+    EXPECT_EQ(sesion().estado.aciertos, 1);
+    EXPECT_EQ(repintados.region.boundingRect(),
+              memo()->rectangulocaracter(0).intersected(memo()->viewport()->rect()));
+}
+
 // A text laid out and shown, then changed in width, size or style and judged on, looks exactly as
 // the same text laid out from the start in its final form: nothing measured before the change is
 // used after it.
