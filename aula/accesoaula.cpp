@@ -22,17 +22,31 @@ std::optional<std::string> rolen(std::string_view prefijo, std::string_view nomb
     return rol;
 }
 
+// A wrong name or password only when the server itself refused the sign-in for that, after it
+// asked for the password: SQLSTATE class 28, invalid authorization (a wrong password and an unknown
+// role give the same 28P01). Everything else is the server not letting anybody in just now, and
+// must not send the learner to retype a right password: a deadline that passed, a connection the
+// server closed or that broke during the exchange (no SQLSTATE at all: an overloaded server drops
+// connections so), or another refusal of the server's, such as 53300 when its connections are all
+// taken.
+bool clavemala(const ErrorServidor& error) {
+    return error.clavepedida() && error.sqlstate().starts_with("28");
+}
+
 // Signs in as the role, and keeps the connection only when the role is a member of `grupo`, not
 // of `otro`, holds no right beyond its group's, and passes `mas`.
 EntradaAula entrar(const ConfiguracionAula& config, const std::optional<std::string>& rol,
-                   std::string_view clave, const char* grupo, const char* otro, const char* mas) {
+                   std::string_view clave, AccesoPg camino, const char* grupo, const char* otro,
+                   const char* mas) {
     const auto secreto = claveservidor(clave);
     if (!rol || !secreto) return {EstadoEntrada::rechazado, "Usuario Incorrecto", nullptr};
+    camino.usuario = *rol;
+    camino.clave = *secreto;
     std::unique_ptr<ConexionPg> conexion;
     try {
-        conexion = std::make_unique<ConexionPg>(config, AccesoPg{.usuario = *rol, .clave = *secreto});
+        conexion = std::make_unique<ConexionPg>(config, camino);
     } catch (const ErrorServidor& error) {
-        if (error.clavepedida()) return {EstadoEntrada::rechazado, "Usuario Incorrecto", nullptr};
+        if (clavemala(error)) return {EstadoEntrada::rechazado, "Usuario Incorrecto", nullptr};
         return {EstadoEntrada::fallido, inalcanzable(config, error.what()), nullptr};
     }
     try {
@@ -67,11 +81,13 @@ std::optional<std::string> claveservidor(std::string_view clave) {
     return plegado(clave);
 }
 
-EntradaAula entraralumno(const ConfiguracionAula& config, std::string_view nombre, std::string_view clave) {
-    return entrar(config, rolalumno(nombre), clave, "teclario_alumnos", "teclario_profesores",
+EntradaAula entraralumno(const ConfiguracionAula& config, std::string_view nombre, std::string_view clave,
+                         const AccesoPg& camino) {
+    return entrar(config, rolalumno(nombre), clave, camino, "teclario_alumnos", "teclario_profesores",
                   " AND EXISTS (SELECT FROM teclario.alumnos a WHERE a.rol = current_user)");
 }
 
-EntradaAula entrarprofesor(const ConfiguracionAula& config, std::string_view nombre, std::string_view clave) {
-    return entrar(config, rolprofesor(nombre), clave, "teclario_profesores", "teclario_alumnos", "");
+EntradaAula entrarprofesor(const ConfiguracionAula& config, std::string_view nombre, std::string_view clave,
+                           const AccesoPg& camino) {
+    return entrar(config, rolprofesor(nombre), clave, camino, "teclario_profesores", "teclario_alumnos", "");
 }

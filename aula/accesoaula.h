@@ -41,8 +41,12 @@ struct EntradaAula {
 
 // Refused alike: a wrong password, an unknown learner, and a role that signs in but is not only a
 // learner (a teacher, a superuser, one with no learner's row), so the login window is no way in for
-// anybody else.
-EntradaAula entraralumno(const ConfiguracionAula& config, std::string_view nombre, std::string_view clave);
+// anybody else. A server that did not answer in time, dropped the connection or turned everybody
+// away is `fallido`, never a refusal. `camino`: how the server is reached (TLS, the deadline); its
+// user and password are the learner's.
+EntradaAula entraralumno(const ConfiguracionAula& config, std::string_view nombre, std::string_view clave,
+                         const AccesoPg& camino = {});
 // The same for a teacher, in the teachers' namespace: refused alike for a learner, a superuser and
 // any role that is not only a teacher.
-EntradaAula entrarprofesor(const ConfiguracionAula& config, std::string_view nombre, std::string_view clave);
+EntradaAula entrarprofesor(const ConfiguracionAula& config, std::string_view nombre, std::string_view clave,
+                           const AccesoPg& camino = {});

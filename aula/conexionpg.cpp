@@ -1,11 +1,15 @@
 #include "aula/conexionpg.h"
 
 #include <libpq-fe.h>
+#include <poll.h>
 
 #include <algorithm>
 #include <bit>
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
+
+#include "aula/rechazopg.h"
 
 namespace {
 
@@ -47,6 +51,26 @@ std::string mensajede(const PGresult* r, PGconn* c) {
     ErrorServidor error(mensajede(r, c), estado ? estado : "");
     PQclear(r);
     throw error;
+}
+
+// Drives a connection being made (or made again, with PQresetPoll) until it is up or failed, waiting
+// on its socket: libpq's own connect_timeout holds only for a blocking connect. Says false when the
+// deadline passed first, the connection left half made. The host name is looked up before the
+// first step, outside the deadline.
+bool llegaratiempo(PGconn* pg, PostgresPollingStatusType (*paso)(PGconn*), std::chrono::milliseconds plazo) {
+    using reloj = std::chrono::steady_clock;
+    const auto limite = reloj::now() + plazo;
+    PostgresPollingStatusType estado = PGRES_POLLING_WRITING;  // what libpq asks before the first step
+    while (estado != PGRES_POLLING_OK && estado != PGRES_POLLING_FAILED) {
+        if (PQstatus(pg) == CONNECTION_BAD) return true;
+        const auto queda = std::chrono::ceil<std::chrono::milliseconds>(limite - reloj::now());
+        if (queda.count() <= 0) return false;
+        pollfd espera{PQsocket(pg), short(estado == PGRES_POLLING_READING ? POLLIN : POLLOUT), 0};
+        const int listo = ::poll(&espera, 1, int(queda.count()));
+        if (listo < 0 && errno == EINTR) continue;
+        if (listo != 0) estado = paso(pg);  // on a failed wait too: libpq's step finds what is wrong
+    }
+    return true;
 }
 
 FilasPg comprobar(PGresult* r, PGconn* c) {
@@ -117,7 +141,7 @@ std::string FilasPg::bytes(int fila, int columna) const {
     return std::string(campo(fila, columna, -1));
 }
 
-ConexionPg::ConexionPg(const ConfiguracionAula& config, const AccesoPg& acceso) {
+ConexionPg::ConexionPg(const ConfiguracionAula& config, const AccesoPg& acceso) : plazo_(acceso.plazo) {
     const std::string puerto = std::to_string(config.puerto);
     // Every parameter by keyword, none from a connection string: nothing typed can add one. The
     // keepalives let the server notice within a minute that a PC went away, and free its locks.
@@ -141,7 +165,6 @@ ConexionPg::ConexionPg(const ConfiguracionAula& config, const AccesoPg& acceso) 
     } else {
         poner("sslmode", sinssl);
     }
-    poner("connect_timeout", diez);
     poner("keepalives", std::string("1"));
     poner("keepalives_idle", diez);
     poner("keepalives_interval", cinco);
@@ -149,13 +172,21 @@ ConexionPg::ConexionPg(const ConfiguracionAula& config, const AccesoPg& acceso) 
     poner("application_name", nombre);
     claves.push_back(nullptr);
     valores.push_back(nullptr);
-    pg_ = PQconnectdbParams(claves.data(), valores.data(), 0);
-    if (!pg_ || PQstatus(pg_) != CONNECTION_OK) {
-        ErrorServidor error(mensajede(nullptr, pg_), "", pg_ && PQconnectionUsedPassword(pg_));
+    pg_ = PQconnectStartParams(claves.data(), valores.data(), 0);
+    if (!pg_) throw ErrorServidor("no queda memoria para conectar", "");
+    // Verbose while connecting: only then does the message of a refusal carry the server's
+    // SQLSTATE, the one way libpq tells what refused the connection.
+    PQsetErrorVerbosity(pg_, PQERRORS_VERBOSE);
+    const bool atiempo = llegaratiempo(pg_, PQconnectPoll, plazo_);
+    if (!atiempo || PQstatus(pg_) != CONNECTION_OK) {
+        const RechazoPg rechazo = atiempo ? leerrechazo(mensajede(nullptr, pg_))
+                                          : RechazoPg{{}, "el servidor no respondió a tiempo"};
+        ErrorServidor error(rechazo.mensaje, rechazo.sqlstate, PQconnectionUsedPassword(pg_));
         PQfinish(pg_);
         pg_ = nullptr;
         throw error;
     }
+    PQsetErrorVerbosity(pg_, PQERRORS_DEFAULT);
 }
 
 ConexionPg::~ConexionPg() {
@@ -179,7 +210,7 @@ std::string ConexionPg::literal(const std::string& valor) {
 }
 
 bool ConexionPg::reconectar() {
-    PQreset(pg_);
+    if (PQresetStart(pg_)) llegaratiempo(pg_, PQresetPoll, plazo_);
     preparadas_.clear();  // they went with the old session
     return viva();
 }

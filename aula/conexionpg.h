@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
@@ -15,9 +16,9 @@ struct pg_conn;
 struct pg_result;
 
 // A failure the server or the network reported. `sqlstate` is the server's five-character code
-// when it gave one ("42501": not allowed), empty for a connection that broke or never was.
-// `clavepedida`: a connection the server refused after asking for the password (a wrong password
-// or an unknown role look the same), as opposed to a server that was not reached or not trusted.
+// when it gave one ("42501": not allowed; "28P01": a connection refused for its password), empty for
+// a connection that broke, timed out or never was.
+// `clavepedida`: the failed connection had got as far as the server asking for the password.
 class ErrorServidor : public std::runtime_error {
   public:
     ErrorServidor(const std::string& mensaje, std::string sqlstate, bool clavepedida = false)
@@ -74,6 +75,9 @@ struct AccesoPg {
     // Off: plain text, only for the local socket (or to show that the server refuses it).
     bool seguro = true;
     std::string servidorsocket{};  // a local socket folder instead of the configured host (tests, setup)
+    // How long connecting (or connecting again) may take in all, from the first packet to the
+    // session being ready: past it, the server did not answer in time.
+    std::chrono::milliseconds plazo = std::chrono::seconds(10);
 };
 
 // One connection to the classroom server. Not shared between threads.
@@ -107,5 +111,6 @@ class ConexionPg {
 
   private:
     pg_conn* pg_ = nullptr;
+    std::chrono::milliseconds plazo_;
     std::vector<std::string> preparadas_;
 };

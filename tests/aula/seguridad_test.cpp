@@ -223,4 +223,24 @@ TEST_F(Seguridad, ServidorInalcanzableNombraElEquipo) {
         << entrada.mensaje;
 }
 
+// A server that takes the password and then turns the learner away for its load (its connections,
+// or the role's, all taken: 53300) is not saying the password is wrong.
+TEST_F(Seguridad, ServidorSinSitioNoEsUnaClaveMala) {
+    const std::string eva = aula->alumno("Eva", "clave-eva", "1A");
+    aula->servidor.administrador().ejecutarguion("ALTER ROLE " + eva + " CONNECTION LIMIT 0");
+    const auto config = aula->servidor.configuracion();
+    const auto entrada = entraralumno(config, "Eva", "clave-eva");
+    EXPECT_EQ(entrada.estado, EstadoEntrada::fallido);
+    EXPECT_EQ(
+        entrada.mensaje.rfind(a1252("No se puede conectar con el servidor del aula «localhost» (puerto " +
+                                    std::to_string(config.puerto) + "): "),
+                              0),
+        0u)
+        << entrada.mensaje;
+    EXPECT_NE(entrada.mensaje.find("FATAL:  too many connections for role"), std::string::npos)
+        << entrada.mensaje;
+    EXPECT_EQ(entrada.mensaje.find("53300"), std::string::npos) << entrada.mensaje;
+    EXPECT_EQ(entraralumno(config, "Eva", "otra-clave").estado, EstadoEntrada::rechazado);
+}
+
 }  // namespace
