@@ -14,6 +14,7 @@
 #include <latch>
 #include <mutex>
 #include <random>
+#include <semaphore>
 #include <thread>
 
 #include "tests/aula/aulaprueba.h"
@@ -240,6 +241,10 @@ void BM_laboratorio(benchmark::State& state) {
     std::atomic<bool> seguir = true;
     std::chrono::steady_clock::time_point comienzo;  // of the round; written before `inicio`
     std::latch dentro(n);
+    // A class signs in over minutes, not in one instant, and the sign-ins are not what is measured:
+    // a few at a time, so that 300 of them on this machine's two cores do not overrun the deadline
+    // of a sign-in (SCRAM and TLS on both sides) and leave learners out of the lab.
+    std::counting_semaphore<> entrando(8);
     std::barrier inicio(n + 1), fin(n + 1);
     std::vector<std::thread> hilos;
     for (int i = 0; i < n; ++i)
@@ -248,6 +253,7 @@ void BM_laboratorio(benchmark::State& state) {
             std::uniform_int_distribution<std::int64_t> momento(
                 0, std::chrono::duration_cast<std::chrono::microseconds>(reparto).count());
             Puesto pc(aula());
+            entrando.acquire();
             const auto t0 = std::chrono::steady_clock::now();
             if (const auto r = pc.entrar(nombres[std::size_t(i)], "clave"); r.estado != Acceso::dentro)
                 fallo("entrar " + nombres[std::size_t(i)] + " tras " +
@@ -255,6 +261,7 @@ void BM_laboratorio(benchmark::State& state) {
                               std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count()) +
                           " s",
                       r.mensaje);
+            entrando.release();
             dentro.count_down();
             for (int ronda = 0;; ++ronda) {
                 inicio.arrive_and_wait();
