@@ -1,8 +1,8 @@
 #include "app/ventanas/enlaceweb.h"
 
 #include <QKeyEvent>
-#include <QStyleOptionFocusRect>
-#include <QStylePainter>
+#include <QPainter>
+#include <QStyle>
 
 #include "app/ventanas/ayuda.h"
 
@@ -27,14 +27,18 @@ void EnlaceWeb::keyPressEvent(QKeyEvent* evento) {
 }
 
 // The text is drawn here as a plain label draws it: a label that takes the keyboard would lay it out
-// as a document, lower by the document's margin, and cut its descenders.
+// as a document, lower by the document's margin, and cut its descenders. The style's focus frame is
+// dark and all but lost on the black backdrop, so the frame is dotted in the text's own colour,
+// round the text (the about window's button covers the label's right edge).
 void EnlaceWeb::paintEvent(QPaintEvent*) {
-    QStylePainter pintor(this);
-    pintor.drawItemText(contentsRect(), alignment(), palette(), isEnabled(), text(), foregroundRole());
+    QPainter pintor(this);
+    const QRect texto =
+        style()->itemTextRect(fontMetrics(), contentsRect(), alignment(), isEnabled(), text());
+    style()->drawItemText(&pintor, contentsRect(), alignment(), palette(), isEnabled(), text(),
+                          foregroundRole());
     if (!hasFocus()) return;
-    QStyleOptionFocusRect marco;
-    marco.initFrom(this);
-    marco.rect = rect().adjusted(1, 1, -1, -1);
-    marco.backgroundColor = palette().color(backgroundRole());
-    pintor.drawPrimitive(QStyle::PE_FrameFocusRect, marco);
+    QPen punteado(palette().color(foregroundRole()), 1);
+    punteado.setDashPattern({1, 1});
+    pintor.setPen(punteado);
+    pintor.drawRect(texto.adjusted(-1, -1, 0, 0) & rect().adjusted(0, 0, -1, -1));
 }

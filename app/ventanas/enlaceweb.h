@@ -3,7 +3,8 @@
 #include <QLabel>
 
 // A label that opens a web page: with a click, or from the keyboard, which Tab brings to it and
-// where Enter or Space opens it. While it holds the keyboard it wears the style's focus frame.
+// where Enter or Space opens it. While it holds the keyboard a dotted frame in its text's colour
+// surrounds the text.
 class EnlaceWeb : public QLabel {
   public:
     EnlaceWeb(const QString& texto, const QString& direccion, QWidget* padre);

@@ -58,7 +58,7 @@ bool TForm2::eventFilter(QObject* objeto, QEvent* evento) {
         switch (evento->type()) {
             case QEvent::KeyPress:
                 repartirpulsacion(static_cast<QKeyEvent&>(*evento), *teclas_);
-                menus_->abrirmenu(static_cast<QKeyEvent&>(*evento));
+                menus_->atajo(static_cast<QKeyEvent&>(*evento));
                 return true;
             case QEvent::KeyRelease:
                 repartirliberacion(static_cast<QKeyEvent&>(*evento), *teclas_);
@@ -83,7 +83,7 @@ bool TForm2::eventFilter(QObject* objeto, QEvent* evento) {
 // meanwhile arrive here, with no control of this window holding the focus, and would be lost.
 void TForm2::keyPressEvent(QKeyEvent* evento) {
     sesion_->darfocoprincipal();
-    if (menus_->abrirmenu(*evento)) return;
+    if (menus_->atajo(*evento)) return;
     repartirpulsacion(*evento, *teclasprincipal_);
 }
 

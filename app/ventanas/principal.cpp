@@ -194,8 +194,13 @@ void TForm1::crearbotones() {
             [this] { sesion_->sonidos.SpeedButton17Click(); });
     dispara(boton(2, 264, 25, "ayuda", "Muestra la ayuda"), ayudaonline);
     dispara(boton(6, 288, 23, "acerca", "Muestra información del autor"), acercade);
-    connect(boton(5, 312, 23, "web", "Visita la web del programa"), &QToolButton::clicked, this,
-            [] { abrirwebprograma(); });
+    QToolButton* web = boton(5, 312, 23, "web", "Visita la web del programa");
+    connect(web, &QToolButton::clicked, this, [] { abrirwebprograma(); });
+    // No menu item leads to the program's site, so a shortcut presses its button. Ctrl with Shift
+    // types no character and opens no menu; a screen reader finds the key in the button's
+    // description and in its key binding.
+    web->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_W));
+    web->setAccessibleDescription(QStringLiteral("Atajo de teclado: Control+Mayúsculas+W"));
     // The hints that follow a window's visibility or the sound mode are set as the mouse moves over them;
     // the names a screen reader reads follow each change.
     for (int n : {7, 8, 9, 15}) SpeedButton[static_cast<std::size_t>(n)]->installEventFilter(this);
@@ -228,11 +233,17 @@ void TForm1::darfoco() {
     setFocus(Qt::OtherFocusReason);
 }
 
-bool TForm1::abrirmenu(const QKeyEvent& evento) {
-    if ((evento.modifiers() & (Qt::AltModifier | Qt::ControlModifier)) != Qt::AltModifier) return false;
-    const QKeySequence atajo(QKeyCombination(Qt::AltModifier, Qt::Key(evento.key())));
+bool TForm1::atajo(const QKeyEvent& evento) {
+    const Qt::KeyboardModifiers modificadores = evento.modifiers() & ~Qt::KeypadModifier;
+    if (QKeySequence(QKeyCombination(modificadores, Qt::Key(evento.key()))) == SpeedButton[5]->shortcut()) {
+        darfoco();
+        SpeedButton[5]->animateClick();  // as the shortcut presses it here
+        return true;
+    }
+    if ((modificadores & (Qt::AltModifier | Qt::ControlModifier)) != Qt::AltModifier) return false;
+    const QKeySequence letra(QKeyCombination(Qt::AltModifier, Qt::Key(evento.key())));
     for (QAction* menu : menuBar()->actions()) {
-        if (QKeySequence::mnemonic(menu->text()) != atajo) continue;
+        if (QKeySequence::mnemonic(menu->text()) != letra) continue;
         darfoco();
         menuBar()->setActiveAction(menu);
         return true;

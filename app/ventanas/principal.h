@@ -59,7 +59,7 @@ class TForm1 : public QMainWindow, public VistaPrincipal, public VistasConmutabl
     void mostrarventana(VistaConmutable vista, bool visible) override;
 
     // MenusPrincipal.
-    bool abrirmenu(const QKeyEvent& evento) override;
+    bool atajo(const QKeyEvent& evento) override;
 
     void salirconconfirmacion();  // "Salir", SpeedButton4 and the close box
 

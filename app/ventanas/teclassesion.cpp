@@ -27,6 +27,6 @@ void TeclasSesion::KeyUp(std::uint16_t& key, std::uint8_t shift) {
 
 void entregaralprincipal(Sesion& sesion, MenusPrincipal& menus, const QKeyEvent& evento) {
     sesion.darfocoprincipal();
-    if (menus.abrirmenu(evento)) return;
+    if (menus.atajo(evento)) return;
     for (char c : caracterestecleados(evento)) sesion.FormKeyPress(c);
 }

@@ -21,15 +21,16 @@ class TeclasSesion : public ReceptorTeclas {
     Receptor receptor_;
 };
 
-// The main window's menu bar, which Alt and a menu's underlined letter open from any window.
+// The main window's keyboard commands, which work from any window: Alt and a menu's underlined
+// letter open that menu, and a tool button's shortcut presses it.
 class MenusPrincipal {
   public:
     virtual ~MenusPrincipal() = default;
-    // That key, struck while another window has the keyboard: the main window takes it and opens
-    // the menu, as the letter does there. False for any other key.
-    virtual bool abrirmenu(const QKeyEvent& evento) = 0;
+    // That key, struck while another window has the keyboard: the main window takes it and does
+    // what the key does there. False for any other key.
+    virtual bool atajo(const QKeyEvent& evento) = 0;
 };
 
 // A key typed in a window that does not judge keys itself: the main window takes the focus and
-// the key's characters go to its key-press handler, or the menu of its accelerator opens.
+// the key's characters go to its key-press handler, or its command is done.
 void entregaralprincipal(Sesion& sesion, MenusPrincipal& menus, const QKeyEvent& evento);

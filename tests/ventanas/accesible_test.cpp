@@ -86,4 +86,14 @@ TEST_F(Accesible, losbotonesdedibujosellamanporsupista) {
     sesion().conmutarvista(VistaConmutable::teclado);
 }
 
+// The one tool button without a menu item tells a screen reader the key that presses it.
+TEST_F(Accesible, labotondelawebdicesuatajo) {
+    QAccessibleInterface* web = QAccessible::queryAccessibleInterface(Form1->SpeedButton[5]);
+    EXPECT_EQ(web->text(QAccessible::Name), QStringLiteral("Visita la web del programa"));
+    EXPECT_EQ(web->text(QAccessible::Description), QStringLiteral("Atajo de teclado: Control+Mayúsculas+W"));
+    ASSERT_NE(web->actionInterface(), nullptr);
+    EXPECT_EQ(web->actionInterface()->keyBindingsForAction(QAccessibleActionInterface::pressAction()),
+              QStringList{QStringLiteral("Ctrl+Shift+W")});
+}
+
 }  // namespace

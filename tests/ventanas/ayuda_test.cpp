@@ -7,6 +7,7 @@
 #include "app/ajustes.h"
 #include "app/ventanas/ayuda.h"
 #include "app/ventanas/principal.h"
+#include "results/ventanas/estadisticas.h"
 #include "ventanas/abiertos.h"
 #include "ventanas/entornoventanas.h"
 
@@ -87,6 +88,33 @@ TEST_F(Ayuda, enlacesweb) {
         c.accion();
         ASSERT_EQ(abiertos.urls.size(), 1) << c.nombre;
         EXPECT_EQ(abiertos.urls[0].toString(), c.esperada) << c.nombre;
+    }
+}
+
+// The program's site has no menu item: Ctrl+Shift+W presses its button from the main window and from
+// every window that hands its keys to it, in the middle of an exercise too, and types nothing.
+TEST_F(Ayuda, unatajoabrelawebdelprogramadesdecualquierventanadetecleo) {
+    empezar("casa");
+    struct Caso {
+        const char* nombre;
+        QWidget* ventana;
+        QWidget* receptor;  // what holds the keyboard there
+    };
+    const Caso casos[] = {
+        {"main window", Form1, Form1},
+        {"exercise text", Form2, Form2->Memo1},
+        {"statistics window", Form5, Form5},
+    };
+    for (const Caso& c : casos) {
+        Abiertos abiertos(QStringLiteral("https"));
+        c.ventana->activateWindow();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return c.ventana->isActiveWindow(); })) << c.nombre;
+        c.receptor->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(c.receptor, Qt::Key_W, Qt::ControlModifier | Qt::ShiftModifier);
+        ESPERAR_QUE(!abiertos.urls.isEmpty());
+        EXPECT_EQ(abiertos.urls, QList<QUrl>{QUrl(QStringLiteral("https://" TECLARIO_WEB_PROGRAMA))})
+            << c.nombre;
+        EXPECT_EQ(sesion().motor.posicion(), 1) << c.nombre;
     }
 }
 

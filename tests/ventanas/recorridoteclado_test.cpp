@@ -127,12 +127,14 @@ TEST_F(RecorridoTeclado, intropulsaelmandoquetieneelteclado) {
     }
 }
 
+// The author's link in the login and about windows.
+const std::pair<const Dialogo*, std::function<QWidget*()>> enlaces[] = {
+    {&dialogos[0], [] { return Form6->Label3; }},
+    {&dialogos[2], [] { return Form8->Label1; }},
+};
+
 // The author's page, once only reached with the mouse.
 TEST_F(RecorridoTeclado, losenlacesseabrenconelteclado) {
-    const std::pair<const Dialogo*, std::function<QWidget*()>> enlaces[] = {
-        {&dialogos[0], [] { return Form6->Label3; }},
-        {&dialogos[2], [] { return Form8->Label1; }},
-    };
     for (const auto& [dialogo, enlace] : enlaces) {
         for (Qt::Key tecla : {Qt::Key_Return, Qt::Key_Space}) {
             Abiertos abiertos(QStringLiteral("https"));
@@ -142,6 +144,59 @@ TEST_F(RecorridoTeclado, losenlacesseabrenconelteclado) {
             EXPECT_EQ(abiertos.urls, QList<QUrl>{QUrl(QStringLiteral("https://" TECLARIO_WEB_AUTOR))})
                 << dialogo->nombre << ", key " << tecla;
         }
+    }
+}
+
+// The part of a control that no control above it hides: the about window's button covers the link's
+// right end.
+QRect avista(QWidget& control) {
+    QRect r = control.geometry();
+    const QObjectList& hermanos = control.parentWidget()->children();
+    for (qsizetype i = hermanos.indexOf(&control) + 1; i < hermanos.size(); ++i)
+        if (auto* w = qobject_cast<QWidget*>(hermanos[i]); w && w->isVisible() && w->geometry().intersects(r))
+            r.setRight(w->x() - 1);
+    return r;
+}
+
+// While the link holds the keyboard, a dotted frame in its white text colour surrounds the text on the
+// black backdrop; once the keyboard leaves, the window shows the link as before it ever had it.
+TEST_F(RecorridoTeclado, elenlaceconeltecladoseenmarcaenblanco) {
+    for (const auto& [dialogo, enlace] : enlaces) {
+        QWidget* ventana = abierto(*dialogo);
+        QWidget& e = *enlace();
+        const auto visto = [&] { return vista(*ventana).copy(avista(e)); };
+        const QImage antes = visto();
+        e.setFocus(Qt::TabFocusReason);
+        const QImage con = visto();
+        pulsar(Qt::Key_Tab);
+        ASSERT_FALSE(e.hasFocus()) << dialogo->nombre;
+        EXPECT_EQ(visto(), antes) << dialogo->nombre;
+
+        QRect marco;
+        std::vector<QPoint> cambiados;
+        for (int y = 0; y < con.height(); ++y)
+            for (int x = 0; x < con.width(); ++x)
+                if (con.pixel(x, y) != antes.pixel(x, y)) {
+                    cambiados.emplace_back(x, y);
+                    marco |= QRect(x, y, 1, 1);
+                }
+        ASSERT_FALSE(marco.isEmpty()) << dialogo->nombre;
+        int enelborde = 0;
+        for (const QPoint& p : cambiados) {
+            EXPECT_EQ(con.pixelColor(p), QColor(Qt::white)) << dialogo->nombre;
+            EXPECT_TRUE(oscuro(antes.pixelColor(p))) << dialogo->nombre;
+            enelborde += !marco.adjusted(1, 1, -1, -1).contains(p);
+        }
+        EXPECT_EQ(enelborde, static_cast<int>(cambiados.size())) << dialogo->nombre << ": not a frame";
+        const int borde = 2 * (marco.width() + marco.height()) - 4;
+        EXPECT_NEAR(static_cast<double>(cambiados.size()) / borde, 0.5, 0.05)
+            << dialogo->nombre << ": not dotted";
+        // The text's ink lies within the frame.
+        const QRect dentro = marco.adjusted(1, 1, -1, -1);
+        EXPECT_EQ(cuantos(antes, antes.rect(), [](QColor c) { return c.lightness() > 200; }),
+                  cuantos(antes, dentro, [](QColor c) { return c.lightness() > 200; }))
+            << dialogo->nombre;
+        ventana->close();
     }
 }
 
