@@ -72,10 +72,6 @@ int main(int argc, char** argv) {
     // waits for the X server to be done with the segment: a round trip and a wake-up of Qt's event
     // thread that cost more than sending those few pixels over the socket.
     setenv("QT_XCB_NO_MITSHM", "1", 0);
-    // Qt's own event loop rather than GLib's: GLib's wakes the loop with a write for every event
-    // posted, a dozen a keystroke between the repaints of the four windows; Qt's writes once
-    // until the loop has run.
-    setenv("QT_NO_GLIB", "1", 0);
     QApplication aplicacion(argc, argv);
     prepararaplicacion();
 
