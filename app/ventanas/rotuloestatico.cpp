@@ -2,16 +2,33 @@
 
 #include <QPainter>
 
-void RotuloEstatico::paintEvent(QPaintEvent*) {
-    if (dispuesto_.text() != text()) {
-        dispuesto_.setText(text());
-        dispuesto_.setTextFormat(Qt::PlainText);
-        dispuesto_.prepare(QTransform(), font());
+void RotuloEstatico::disponer() {
+    if (!crudo_.isValid() || letra_ != font()) {
+        letra_ = font();
+        crudo_ = QRawFont::fromFont(letra_);
     }
+    dispuesto_ = text();
+    const QList<quint32> indices = crudo_.glyphIndexesForString(dispuesto_);
+    const QList<QPointF> avances = crudo_.advancesForGlyphIndexes(indices);
+    QList<QPointF> posiciones;
+    posiciones.reserve(indices.size());
+    qreal x = 0;
+    for (const QPointF& avance : avances) {
+        posiciones.append(QPointF(x, 0));
+        x += avance.x();
+    }
+    glifos_.setRawFont(crudo_);
+    glifos_.setGlyphIndexes(indices);
+    glifos_.setPositions(posiciones);
+}
+
+void RotuloEstatico::paintEvent(QPaintEvent*) {
+    if (dispuesto_ != text() || letra_ != font()) disponer();
     QPainter pintor(this);
-    pintor.setFont(font());
     pintor.setPen(palette().color(foregroundRole()));
+    // Centred in height as a label centres its line: by the font's unrounded ascent and descent.
     const QRect dentro = contentsRect();
-    const int arriba = dentro.top() + (dentro.height() - fontMetrics().height()) / 2;
-    pintor.drawStaticText(dentro.left(), arriba, dispuesto_);
+    const QFontMetricsF medidas(font());
+    const qreal arriba = dentro.top() + (dentro.height() - medidas.ascent() - medidas.descent()) / 2;
+    pintor.drawGlyphRun(QPointF(dentro.left(), arriba + medidas.ascent()), glifos_);
 }

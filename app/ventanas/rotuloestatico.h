@@ -1,19 +1,25 @@
 #pragma once
 
+#include <QGlyphRun>
 #include <QLabel>
-#include <QStaticText>
+#include <QRawFont>
 
-// A label of plain text laid out once per text, not at every paint: a plain label shapes its text
-// again each time it is drawn, which the key captions (the guide marks move over them) and the
-// live figures (several change at every keystroke) would pay at every key.
+// A label of plain text whose glyphs are looked up once per text, not shaped at every paint: the
+// live figures (several change at every keystroke) are digits and a decimal comma, which no font
+// kerns or joins, so their glyphs stand one after the other by their advances, as a plain label
+// draws them, without the cost of laying the text out.
 class RotuloEstatico : public QLabel {
   public:
     explicit RotuloEstatico(QWidget* padre) : QLabel(padre) {}
-    RotuloEstatico(const QString& texto, QWidget* padre) : QLabel(texto, padre) {}
 
   protected:
     void paintEvent(QPaintEvent* evento) override;
 
   private:
-    QStaticText dispuesto_;
+    void disponer();
+
+    QFont letra_;  // the font the glyphs were taken from
+    QRawFont crudo_;
+    QString dispuesto_;
+    QGlyphRun glifos_;
 };

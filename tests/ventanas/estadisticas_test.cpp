@@ -104,6 +104,28 @@ TEST_F(Estadisticas, teclasalprincipalycierre) {
     EXPECT_FALSE(Form1->verestadisticas->isChecked());
 }
 
+// The figures, drawn glyph after glyph, look exactly as a plain label draws the same text, in
+// the window's face and in the smaller faces a display's scale may give it.
+TEST_F(Estadisticas, lascifrassevencomoenunrotulo) {
+    QLabel* cifra = Form5->valor(Figura::egpulsaciones);
+    QLabel referencia(Form5);
+    referencia.setPalette(cifra->palette());
+    referencia.setGeometry(cifra->geometry());
+    const QFont ventana = cifra->font();
+    for (const int puntos : {0, 7, 9, 12}) {
+        QFont letra = ventana;
+        if (puntos > 0) letra.setPointSize(puntos);
+        cifra->setFont(letra);
+        referencia.setFont(letra);
+        for (const char* texto : {"0", "7", "10", "11", "123", "1,05", "9,99", "4,99", "17", "2147483647"}) {
+            cifra->setText(QString::fromLatin1(texto));
+            referencia.setText(QString::fromLatin1(texto));
+            EXPECT_EQ(cifra->grab().toImage(), referencia.grab().toImage()) << texto << " " << puntos;
+        }
+    }
+    cifra->setFont(ventana);
+}
+
 TEST_F(Estadisticas, elrelojnoseponeacero) {
     EXPECT_FALSE(Form5->Timer1.isActive());
     EXPECT_EQ(Form5->Timer1.interval(), 1000);
