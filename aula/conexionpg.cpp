@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 
 #include "aula/rechazopg.h"
 
@@ -240,11 +241,30 @@ FilasPg ConexionPg::ejecutar(const std::string& sql, const std::vector<Parametro
         return comprobar(PQexecParams(pg_, sql.c_str(), n, tipos.data(), valores.data(), largos.data(),
                                       formatos.data(), 1),
                          pg_);
-    if (std::find(preparadas_.begin(), preparadas_.end(), nombre) == preparadas_.end()) {
-        comprobar(PQprepare(pg_, nombre, sql.c_str(), n, tipos.data()), pg_);
-        preparadas_.emplace_back(nombre);
+    if (std::find(preparadas_.begin(), preparadas_.end(), nombre) != preparadas_.end())
+        return comprobar(PQexecPrepared(pg_, nombre, n, valores.data(), largos.data(), formatos.data(), 1),
+                         pg_);
+    // The first use prepares and runs in one round trip: in a pipeline both go out before the
+    // answer is awaited. A failed preparation aborts the run and leaves the name free.
+    const bool enviado =
+        PQenterPipelineMode(pg_) && PQsendPrepare(pg_, nombre, sql.c_str(), n, tipos.data()) &&
+        PQsendQueryPrepared(pg_, nombre, n, valores.data(), largos.data(), formatos.data(), 1) &&
+        PQpipelineSync(pg_);
+    std::vector<std::unique_ptr<PGresult, decltype(&PQclear)>> respuestas;
+    for (int vacias = 0; enviado && vacias < 2 && PQstatus(pg_) != CONNECTION_BAD;) {
+        PGresult* r = PQgetResult(pg_);
+        vacias = r ? 0 : vacias + 1;  // one empty answer ends each statement's; two, the pipeline's
+        if (r && PQresultStatus(r) == PGRES_PIPELINE_SYNC) {
+            PQclear(r);
+            break;
+        }
+        if (r) respuestas.emplace_back(r, PQclear);
     }
-    return comprobar(PQexecPrepared(pg_, nombre, n, valores.data(), largos.data(), formatos.data(), 1), pg_);
+    PQexitPipelineMode(pg_);
+    if (respuestas.size() != 2) fallar(respuestas.empty() ? nullptr : respuestas.front().release(), pg_);
+    comprobar(respuestas[0].release(), pg_);
+    preparadas_.emplace_back(nombre);
+    return comprobar(respuestas[1].release(), pg_);
 }
 
 void ConexionPg::ejecutarguion(const std::string& sql) {
