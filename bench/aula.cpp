@@ -135,17 +135,25 @@ void BM_entrar_local(benchmark::State& state) {
 }
 BENCHMARK(BM_entrar_local)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// Argument: other learners' attempts on the server (a district's).
+// One lab PC signing learners in one after another, its outbox made at its first sign-in as the
+// local store's file is. Argument: other learners' attempts on the server (a district's).
 void BM_entrar_aula(benchmark::State& state) {
     alumna();
     Relleno relleno(state.range(0));
+    Puesto pc(aula());
     for (auto _ : state) {
-        Puesto pc(aula());
         const auto r = pc.entrar("ANA", a1252("CONTRASEÑA"));
         if (r.estado == Acceso::rechazado || r.estado == Acceso::fallido) state.SkipWithError("sign-in");
     }
 }
 BENCHMARK(BM_entrar_aula)->Arg(0)->Arg(200000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The connection alone, the larger part of a sign-in: TLS, SCRAM and a new process on the server.
+void BM_conectar_aula(benchmark::State& state) {
+    const AccesoPg acceso{.usuario = alumna(), .clave = *claveservidor(a1252("contraseña"))};
+    for (auto _ : state) ConexionPg conexion(aula().servidor.configuracion(), acceso);
+}
+BENCHMARK(BM_conectar_aula)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_guardar_local(benchmark::State& state) {
     EntornoPerfil e;
@@ -182,6 +190,21 @@ void BM_guardar_aula(benchmark::State& state) {
 }
 BENCHMARK(BM_guardar_aula)->Arg(0)->Arg(200000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// The first save of a session: the learner's connection (a new server process) meets the
+// attempts' table for the first time.
+void BM_guardar_aula_primero(benchmark::State& state) {
+    alumna();
+    for (auto _ : state) {
+        state.PauseTiming();
+        Puesto pc(aula());
+        pc.entrar("ana", a1252("contraseña"));
+        terminar(pc.estado, pc.cuenta);
+        state.ResumeTiming();
+        if (pc.perfil.guardarresultado(1).estado != Escritura::escrita) state.SkipWithError("save");
+    }
+}
+BENCHMARK(BM_guardar_aula_primero)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 // Every attempt the server holds, of every learner.
 std::int64_t intentosguardados() {
     return aula().servidor.administrador().ejecutar("SELECT count(*) FROM teclario.intentos").entero64(0, 0);
@@ -201,8 +224,10 @@ void durabilidad(bool disco) {
 }
 
 // A lab of N learners finishing lessons together. Each learner is a thread of its own that signs in
-// and then saves, on its own connection, as a PC's program does. A round starts them all at once
-// and ends when every one has saved one finished lesson. Third argument: 0, every learner saves in
+// and then saves, on its own connection, as a PC's program does. The lab is timed once every
+// learner is at work: each has saved one lesson, the first of its session (which
+// BM_guardar_aula_primero times on its own), before the rounds begin. A round starts them all at
+// once and ends when every one has saved one finished lesson. Third argument: 0, every learner saves in
 // the same instant (ten rounds an iteration); otherwise each learner's save comes at a random moment
 // within that many milliseconds of the round's start, as a class finishing "together" does (three
 // rounds an iteration; fixed seeds). Second argument: 1, the server flushes every commit to the disk.
@@ -230,7 +255,6 @@ void BM_laboratorio(benchmark::State& state) {
                .ejecutar("SELECT count(*) FROM pg_stat_activity WHERE usename LIKE 'teclario\\_alumno\\_%'")
                .entero64(0, 0) > 0)
         std::this_thread::yield();
-    const std::int64_t antes = intentosguardados();
     std::vector<std::vector<double>> porhilo(static_cast<std::size_t>(n));
     std::atomic<int> errores = 0;
     std::once_flag primerfallo;  // the first failure's message goes to the output: a miss is reported
@@ -240,6 +264,10 @@ void BM_laboratorio(benchmark::State& state) {
     };
     std::atomic<bool> seguir = true;
     std::chrono::steady_clock::time_point comienzo;  // of the round; written before `inicio`
+    // Each PC keeps its outbox on its own disk, where the one flush of a save waits for nobody; 300
+    // outboxes on this machine's one disk would queue their flushes behind each other. In memory
+    // here: a PC's own save to its disk is what BM_guardar_local measures.
+    const CarpetaTemporal bandejas("/dev/shm");
     std::latch dentro(n);
     // A class signs in over minutes, not in one instant, and the sign-ins are not what is measured:
     // a few at a time, so that 300 of them on this machine's two cores do not overrun the deadline
@@ -252,7 +280,7 @@ void BM_laboratorio(benchmark::State& state) {
             std::mt19937 azar(std::uint32_t(i + 1));
             std::uniform_int_distribution<std::int64_t> momento(
                 0, std::chrono::duration_cast<std::chrono::microseconds>(reparto).count());
-            Puesto pc(aula());
+            Puesto pc(aula(), bandejas.ruta() + "/" + std::to_string(i));
             entrando.acquire();
             const auto t0 = std::chrono::steady_clock::now();
             if (const auto r = pc.entrar(nombres[std::size_t(i)], "clave"); r.estado != Acceso::dentro)
@@ -262,6 +290,9 @@ void BM_laboratorio(benchmark::State& state) {
                           " s",
                       r.mensaje);
             entrando.release();
+            terminar(pc.estado, pc.cuenta);
+            if (const auto r = pc.perfil.guardarresultado(1); r.estado != Escritura::escrita)
+                fallo("guardar " + nombres[std::size_t(i)], r.mensaje);
             dentro.count_down();
             for (int ronda = 0;; ++ronda) {
                 inicio.arrive_and_wait();
@@ -277,7 +308,8 @@ void BM_laboratorio(benchmark::State& state) {
                 fin.arrive_and_wait();
             }
         });
-    dentro.wait();  // the sign-ins are not timed
+    dentro.wait();  // the sign-ins and first saves are not timed
+    const std::int64_t antes = intentosguardados();
     aula().servidor.administrador().ejecutarguion("SELECT pg_stat_statements_reset()");
     const Tiempos servidor0 = tiemposservidor(), clientes0 = tiemposclientes();
     for (auto _ : state)

@@ -7,11 +7,11 @@
 #include <stdexcept>
 #include <string>
 
-// A fresh folder under the system's temporary folder, removed with all it holds.
+// A fresh folder under the system's temporary folder (or under `dentro`), removed with all it holds.
 class CarpetaTemporal {
   public:
-    CarpetaTemporal() {
-        std::string plantilla = (std::filesystem::temp_directory_path() / "teclario-XXXXXX").string();
+    explicit CarpetaTemporal(const std::filesystem::path& dentro = std::filesystem::temp_directory_path()) {
+        std::string plantilla = (dentro / "teclario-XXXXXX").string();
         if (!::mkdtemp(plantilla.data())) throw std::runtime_error("no temporary folder: " + plantilla);
         ruta_ = plantilla;
     }
