@@ -235,7 +235,7 @@ void TForm1::darfoco() {
 
 bool TForm1::atajo(const QKeyEvent& evento) {
     const Qt::KeyboardModifiers modificadores = evento.modifiers() & ~Qt::KeypadModifier;
-    if (QKeySequence(QKeyCombination(modificadores, Qt::Key(evento.key()))) == SpeedButton[5]->shortcut()) {
+    if (QKeyCombination(modificadores, Qt::Key(evento.key())) == SpeedButton[5]->shortcut()[0]) {
         darfoco();
         SpeedButton[5]->animateClick();  // as the shortcut presses it here
         return true;
