@@ -13,6 +13,7 @@
 #include <fstream>
 #include <latch>
 #include <mutex>
+#include <optional>
 #include <random>
 #include <semaphore>
 #include <thread>
@@ -194,13 +195,14 @@ BENCHMARK(BM_guardar_aula)->Arg(0)->Arg(200000)->Unit(benchmark::kMillisecond)->
 // attempts' table for the first time.
 void BM_guardar_aula_primero(benchmark::State& state) {
     alumna();
+    std::optional<Puesto> pc;
     for (auto _ : state) {
         state.PauseTiming();
-        Puesto pc(aula());
-        pc.entrar("ana", a1252("contraseña"));
-        terminar(pc.estado, pc.cuenta);
+        pc.emplace(aula());  // the previous PC, its outbox and its connection go untimed
+        pc->entrar("ana", a1252("contraseña"));
+        terminar(pc->estado, pc->cuenta);
         state.ResumeTiming();
-        if (pc.perfil.guardarresultado(1).estado != Escritura::escrita) state.SkipWithError("save");
+        if (pc->perfil.guardarresultado(1).estado != Escritura::escrita) state.SkipWithError("save");
     }
 }
 BENCHMARK(BM_guardar_aula_primero)->Unit(benchmark::kMillisecond)->UseRealTime();
