@@ -6,6 +6,9 @@ void RotuloEstatico::disponer() {
     if (!crudo_.isValid() || letra_ != font()) {
         letra_ = font();
         crudo_ = QRawFont::fromFont(letra_);
+        const QFontMetricsF medidas(letra_);
+        ascenso_ = medidas.ascent();
+        descenso_ = medidas.descent();
     }
     dispuesto_ = text();
     const QList<quint32> indices = crudo_.glyphIndexesForString(dispuesto_);
@@ -28,7 +31,6 @@ void RotuloEstatico::paintEvent(QPaintEvent*) {
     pintor.setPen(palette().color(foregroundRole()));
     // Centred in height as a label centres its line: by the font's unrounded ascent and descent.
     const QRect dentro = contentsRect();
-    const QFontMetricsF medidas(font());
-    const qreal arriba = dentro.top() + (dentro.height() - medidas.ascent() - medidas.descent()) / 2;
-    pintor.drawGlyphRun(QPointF(dentro.left(), arriba + medidas.ascent()), glifos_);
+    const qreal arriba = dentro.top() + (dentro.height() - ascenso_ - descenso_) / 2;
+    pintor.drawGlyphRun(QPointF(dentro.left(), arriba + ascenso_), glifos_);
 }

@@ -18,8 +18,9 @@ class RotuloEstatico : public QLabel {
   private:
     void disponer();
 
-    QFont letra_;  // the font the glyphs were taken from
+    QFont letra_;  // the font the glyphs and the heights below were taken from
     QRawFont crudo_;
+    qreal ascenso_ = 0, descenso_ = 0;  // unrounded, as a label centres its line by them
     QString dispuesto_;
     QGlyphRun glifos_;
 };
